@@ -1,0 +1,20 @@
+#include "ui/toolkit/show_window.h"
+#include "ui/windows/select.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Slopometer"));
+    QApplication::setApplicationVersion(QStringLiteral(SLOPOMETER_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("slopometer"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/slopometer.xpm")));
+
+    toolkit::showWindow<windows::Select>();
+    const int status = QApplication::exec();
+    // Windows closed by the last handler are still queued for deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}

@@ -1,0 +1,10 @@
+#include "arithmetic_error.h"
+
+namespace geometry {
+
+const char *ArithmeticError::what() const noexcept
+{
+    return m_kind == Kind::DivisionByZero ? "division by zero" : "overflow";
+}
+
+} // namespace geometry

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace toolkit {
+
+// The smallest size in which a label or push button shows its caption whole
+// in its current font and style; an empty size for any other widget.
+[[nodiscard]] QSize captionSpace(const QWidget *control);
+
+} // namespace toolkit

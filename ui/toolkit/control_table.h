@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+namespace toolkit {
+
+enum class ControlKind {
+    Label,
+    TextBox,
+    HiddenTextBox, // read and written by code only: never shown, never focused
+    PushButton,
+    DefaultButton, // pressed by Enter from any text box of its window
+};
+
+// A text box without a length limit; also the limit column of other controls.
+inline constexpr int NoLimit = -1;
+
+// One row of a window's design table. Positions and sizes are in twips
+// (1440 to the inch), measured from the top-left corner of the client area.
+struct ControlSpec
+{
+    std::string_view name;
+    ControlKind kind;
+    std::string_view caption; // a label's or button's caption, a text box's initial text
+    int left;
+    int top;
+    int width;
+    int height;
+    int maxLength;
+    int tabIndex;
+};
+
+// A client-area size in twips.
+struct TwipSize
+{
+    int width;
+    int height;
+};
+
+} // namespace toolkit

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+
+#include <functional>
+
+namespace toolkit {
+
+// Runs one click handler. Every button and menu handler goes through here,
+// so a failing calculation is reported in one place and no exception ever
+// reaches Qt's event loop; the program carries on afterwards.
+void dispatch(QWidget *window, const std::function<void()> &handler);
+
+template <class Window>
+void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
+{
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [window, handler] { dispatch(window, [window, handler] { (window->*handler)(); }); });
+}
+
+template <class Window>
+void onClick(QAction *item, Window *window, void (Window::*handler)())
+{
+    QObject::connect(item, &QAction::triggered, window,
+                     [window, handler] { dispatch(window, [window, handler] { (window->*handler)(); }); });
+}
+
+} // namespace toolkit

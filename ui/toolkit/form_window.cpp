@@ -1,0 +1,190 @@
+#include "form_window.h"
+
+#include "caption_space.h"
+#include "operations.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace toolkit {
+namespace {
+
+constexpr double TwipsPerPixel = 15.0;
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int toPixels(int twips, double scale)
+{
+    return static_cast<int>(std::lround(twips * scale / TwipsPerPixel));
+}
+
+bool takesFocus(ControlKind kind)
+{
+    return kind == ControlKind::TextBox || kind == ControlKind::PushButton
+           || kind == ControlKind::DefaultButton;
+}
+
+} // namespace
+
+FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<const ControlSpec> controls,
+                       QWidget *parent)
+    : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    // A title and a close box, but no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    for (const ControlSpec &spec : controls)
+        createControl(spec);
+    placeControls(controls, clientSize);
+    chainTabOrder(controls);
+    // The client area has the design's size; the frame adds only what the
+    // menu bar needs above it, and nothing can resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget *FormWindow::createControl(const ControlSpec &spec)
+{
+    QWidget *widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::Label:
+        widget = new QLabel(toQString(spec.caption), m_client);
+        break;
+    case ControlKind::TextBox:
+    case ControlKind::HiddenTextBox: {
+        auto *box = new QLineEdit(m_client);
+        box->setMaxLength(spec.maxLength == NoLimit ? std::numeric_limits<int>::max() : spec.maxLength);
+        box->setText(toQString(spec.caption));
+        box->setCursorPosition(0);
+        if (spec.kind == ControlKind::HiddenTextBox) {
+            box->setFocusPolicy(Qt::NoFocus);
+            box->setHidden(true); // hidden widgets are also hidden from accessibility tools
+        }
+        widget = box;
+        break;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultButton: {
+        auto *button = new QPushButton(toQString(spec.caption), m_client);
+        // Outside a dialog Qt lets Enter press a focused button only when
+        // it is an auto-default one.
+        button->setAutoDefault(true);
+        if (spec.kind == ControlKind::DefaultButton) {
+            button->setDefault(true);
+            m_defaultButton = button;
+        }
+        widget = button;
+        break;
+    }
+    }
+    widget->setObjectName(toQString(spec.name));
+    return widget;
+}
+
+void FormWindow::placeControls(std::span<const ControlSpec> controls, TwipSize clientSize)
+{
+    // One factor for the whole window keeps the design's proportions.
+    double scale = 1.0;
+    for (const ControlSpec &spec : controls) {
+        const QSize needed = captionSpace(control(spec.name));
+        const double designWidth = spec.width / TwipsPerPixel;
+        const double designHeight = spec.height / TwipsPerPixel;
+        scale = std::max({scale, needed.width() / designWidth, needed.height() / designHeight});
+    }
+    // Pixels are whole: round the factor up so rounding never clips a caption.
+    m_scale = std::ceil(scale * 100.0) / 100.0;
+
+    for (const ControlSpec &spec : controls) {
+        control(spec.name)->setGeometry(toPixels(spec.left, m_scale), toPixels(spec.top, m_scale),
+                                        toPixels(spec.width, m_scale), toPixels(spec.height, m_scale));
+    }
+    m_client->setFixedSize(toPixels(clientSize.width, m_scale), toPixels(clientSize.height, m_scale));
+}
+
+void FormWindow::chainTabOrder(std::span<const ControlSpec> controls)
+{
+    std::vector<const ControlSpec *> focusable;
+    for (const ControlSpec &spec : controls) {
+        if (takesFocus(spec.kind))
+            focusable.push_back(&spec);
+    }
+    std::ranges::sort(focusable, {}, &ControlSpec::tabIndex);
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        setTabOrder(control(focusable[i - 1]->name), control(focusable[i]->name));
+    if (!focusable.empty())
+        control(focusable.front()->name)->setFocus();
+}
+
+QWidget *FormWindow::control(std::string_view name) const
+{
+    auto *widget = m_client->findChild<QWidget *>(toQString(name), Qt::FindDirectChildrenOnly);
+    if (widget == nullptr)
+        throw std::logic_error("no control named " + std::string(name));
+    return widget;
+}
+
+QLineEdit *FormWindow::textBox(std::string_view name) const
+{
+    auto *box = qobject_cast<QLineEdit *>(control(name));
+    if (box == nullptr)
+        throw std::logic_error(std::string(name) + " is not a text box");
+    return box;
+}
+
+QPushButton *FormWindow::button(std::string_view name) const
+{
+    auto *button = qobject_cast<QPushButton *>(control(name));
+    if (button == nullptr)
+        throw std::logic_error(std::string(name) + " is not a push button");
+    return button;
+}
+
+QLabel *FormWindow::label(std::string_view name) const
+{
+    auto *label = qobject_cast<QLabel *>(control(name));
+    if (label == nullptr)
+        throw std::logic_error(std::string(name) + " is not a label");
+    return label;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Text boxes pass Enter on to their window; a focused push button has
+    // already taken it. Esc, with no cancel button, falls through unused.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = event->modifiers() == Qt::NoModifier
+                       || (event->key() == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier);
+    if (enter && plain && m_defaultButton != nullptr) {
+        pressButton(m_defaultButton);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    m_closed = true;
+    event->accept();
+}
+
+} // namespace toolkit

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "control_table.h"
+
+#include <QMainWindow>
+
+#include <span>
+#include <string_view>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace toolkit {
+
+// A fixed-size top-level window whose controls come from a design table.
+//
+// The table's twips map to pixels at 15 to the pixel, times one uniform scale
+// factor chosen so that every caption shows whole in the current font. Enter
+// presses the default button from any text box (and a focused push button
+// from itself), Esc does nothing, and Tab follows the table's tab indices.
+// The window is deleted once closed and the running handler has returned.
+class FormWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    FormWindow(const QString &caption, TwipSize clientSize, std::span<const ControlSpec> controls,
+               QWidget *parent = nullptr);
+
+    // The controls named in the table; a name not in it is a programming error.
+    [[nodiscard]] QLineEdit *textBox(std::string_view name) const;
+    [[nodiscard]] QPushButton *button(std::string_view name) const;
+    [[nodiscard]] QLabel *label(std::string_view name) const;
+
+    [[nodiscard]] double scaleFactor() const { return m_scale; }
+    [[nodiscard]] bool isClosed() const { return m_closed; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *createControl(const ControlSpec &spec);
+    [[nodiscard]] QWidget *control(std::string_view name) const;
+    void placeControls(std::span<const ControlSpec> controls, TwipSize clientSize);
+    void chainTabOrder(std::span<const ControlSpec> controls);
+
+    QWidget *m_client = nullptr;
+    QPushButton *m_defaultButton = nullptr;
+    double m_scale = 1.0;
+    bool m_closed = false;
+};
+
+} // namespace toolkit

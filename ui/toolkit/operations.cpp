@@ -1,0 +1,37 @@
+#include "operations.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace toolkit {
+
+QString getText(const QLineEdit *box)
+{
+    return box->text();
+}
+
+void setText(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+}
+
+void pressButton(QAbstractButton *button)
+{
+    button->click();
+}
+
+void closeWindow(QWidget *window)
+{
+    window->close();
+}
+
+void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon)
+{
+    const auto boxIcon = icon == geometry::MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
+    QMessageBox box(boxIcon, title, prompt, QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace toolkit

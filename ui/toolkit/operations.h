@@ -1,0 +1,26 @@
+#pragma once
+
+#include "geometry/message_icon.h"
+
+#include <QString>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace toolkit {
+
+[[nodiscard]] QString getText(const QLineEdit *box);
+void setText(QLineEdit *box, const QString &text);
+
+// Runs the button's click handler now and returns when it has finished.
+// The keyboard focus stays where it is.
+void pressButton(QAbstractButton *button);
+
+// Closes the window; it is released once the running handler has returned.
+void closeWindow(QWidget *window);
+
+// An application-modal box with one OK button; returns once it is dismissed.
+void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon);
+
+} // namespace toolkit

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "form_window.h"
+
+#include <QPointer>
+
+namespace toolkit {
+
+// Shows the one instance of a window class, creating it (with its initial
+// texts) when none is open; an open one is only raised, its texts untouched.
+template <class Window>
+Window *showWindow()
+{
+    static QPointer<Window> instance;
+    // A closed window may linger until its deferred deletion: it is gone.
+    if (instance.isNull() || instance->isClosed())
+        instance = new Window;
+    instance->show();
+    instance->raise();
+    instance->activateWindow();
+    return instance.data();
+}
+
+} // namespace toolkit

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "relation_window.h"
+
+namespace windows {
+
+// Tells whether two lines, each given by two points, are parallel.
+class Parallel : public RelationWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Parallel(QWidget *parent = nullptr);
+
+    void mnuHelp_Click() override;
+};
+
+} // namespace windows

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "relation_window.h"
+
+namespace windows {
+
+// Tells whether two lines, each given by two points, are perpendicular.
+// Its Help counts its uses in a hidden box and has a surprise for the eighth.
+class Perpend : public RelationWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Perpend(QWidget *parent = nullptr);
+
+    void mnuHelp_Click() override;
+
+    QLineEdit *const Text11; // the help counter, "0" to "7"
+};
+
+} // namespace windows

@@ -1,0 +1,202 @@
+#include "relation_window.h"
+
+#include "geometry/line_tests.h"
+#include "geometry/number_text.h"
+#include "ui/toolkit/event_dispatch.h"
+#include "ui/toolkit/operations.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace windows {
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+double readBox(const QLineEdit *box)
+{
+    const QByteArray text = toolkit::getText(box).toUtf8();
+    return geometry::readCoordinate(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+geometry::LineEntry readLine(const QLineEdit *x1, const QLineEdit *x2, const QLineEdit *y1, const QLineEdit *y2)
+{
+    // In field order, so that the first field beyond the double range is the one that fails.
+    geometry::LineEntry line;
+    line.x1 = readBox(x1);
+    line.x2 = readBox(x2);
+    line.y1 = readBox(y1);
+    line.y2 = readBox(y2);
+    return line;
+}
+
+// The label standing to the left of a box on the same row, or none.
+const toolkit::ControlSpec *labelLeftOf(const toolkit::ControlSpec &box,
+                                        std::span<const toolkit::ControlSpec> controls)
+{
+    const toolkit::ControlSpec *nearest = nullptr;
+    for (const toolkit::ControlSpec &spec : controls) {
+        const bool sameRow = spec.top < box.top + box.height && box.top < spec.top + spec.height;
+        const bool toTheLeft = spec.left + spec.width <= box.left;
+        if (spec.kind == toolkit::ControlKind::Label && sameRow && toTheLeft
+            && (nearest == nullptr || spec.left > nearest->left))
+            nearest = &spec;
+    }
+    return nearest;
+}
+
+} // namespace
+
+RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
+    : toolkit::FormWindow(design.caption, design.clientSize, design.controls, parent)
+    , Text1(textBox("Text1"))
+    , Text2(textBox("Text2"))
+    , Text3(textBox("Text3"))
+    , Text4(textBox("Text4"))
+    , Text5(textBox("Text5"))
+    , Text6(textBox("Text6"))
+    , Text7(textBox("Text7"))
+    , Text8(textBox("Text8"))
+    , Text9(textBox("Text9"))
+    , Text10(textBox("Text10"))
+    , Command1(button("Command1"))
+    , Command2(button("Command2"))
+    , Command3(button("Command3"))
+    , Command4(button("Command4"))
+    , Label1(label("Label1"))
+    , Label2(label("Label2"))
+    , Label3(label("Label3"))
+    , Label4(label("Label4"))
+    , Label5(label("Label5"))
+    , Label6(label("Label6"))
+    , Label7(label("Label7"))
+    , Label8(label("Label8"))
+    , Label9(label("Label9"))
+    , Label10(label("Label10"))
+    , Label11(label("Label11"))
+    , Label12(label("Label12"))
+    , Label13(label("Label13"))
+    , mnuAction(menuBar()->addMenu(QStringLiteral("Action")))
+    , mnuCalculate(mnuAction->addAction(QStringLiteral("Calculate")))
+    , mnuClear(mnuAction->addAction(QStringLiteral("Clear all")))
+    , mnuDefault(mnuAction->addAction(QStringLiteral("Default values")))
+    , mnuClose(mnuAction->addAction(QStringLiteral("Close")))
+    , mnuRead(menuBar()->addAction(QStringLiteral("Read Me!!")))
+    , mnuHelp(menuBar()->addAction(QStringLiteral("Help")))
+    , m_defaultValues(design.defaultValues)
+    , m_kind(design.kind)
+{
+    for (QLineEdit *box : coordinateBoxes())
+        box->setToolTip(QStringLiteral("Enter a value here."));
+    nameForScreenReaders(design.controls);
+
+    toolkit::onClick(Command1, this, &RelationWindow::Command1_Click);
+    toolkit::onClick(Command2, this, &RelationWindow::Command2_Click);
+    toolkit::onClick(Command3, this, &RelationWindow::Command3_Click);
+    toolkit::onClick(Command4, this, &RelationWindow::Command4_Click);
+    toolkit::onClick(mnuCalculate, this, &RelationWindow::mnuCalculate_Click);
+    toolkit::onClick(mnuClear, this, &RelationWindow::mnuClear_Click);
+    toolkit::onClick(mnuDefault, this, &RelationWindow::mnuDefault_Click);
+    toolkit::onClick(mnuClose, this, &RelationWindow::mnuClose_Click);
+    toolkit::onClick(mnuRead, this, &RelationWindow::mnuRead_Click);
+    toolkit::onClick(mnuHelp, this, &RelationWindow::mnuHelp_Click);
+}
+
+std::array<QLineEdit *, 8> RelationWindow::coordinateBoxes() const
+{
+    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
+}
+
+void RelationWindow::nameForScreenReaders(std::span<const toolkit::ControlSpec> controls)
+{
+    // A box is named after the label to its left ("x(1):" in line I reads
+    // "Line I x(1)"); the slope labels already name their line.
+    for (const toolkit::ControlSpec &spec : controls) {
+        if (spec.kind != toolkit::ControlKind::TextBox)
+            continue;
+        const toolkit::ControlSpec *labelSpec = labelLeftOf(spec, controls);
+        if (labelSpec == nullptr)
+            continue;
+        QLineEdit *box = textBox(spec.name);
+        QString name = label(labelSpec->name)->text();
+        name.remove(QLatin1Char(':'));
+        const auto boxes = coordinateBoxes();
+        const auto position = std::ranges::find(boxes, box) - boxes.begin();
+        if (position < 4)
+            name.prepend(QStringLiteral("Line I "));
+        else if (position < 8)
+            name.prepend(QStringLiteral("Line II "));
+        box->setAccessibleName(name);
+    }
+}
+
+void RelationWindow::Command1_Click()
+{
+    const geometry::LineEntry lineI = readLine(Text1, Text2, Text3, Text4);
+    const geometry::LineEntry lineII = readLine(Text5, Text6, Text7, Text8);
+
+    // Each slope is shown as soon as it is known: when line II fails, the
+    // user still sees slope I.
+    const double slopeI = geometry::slopeOf(lineI);
+    toolkit::setText(Text9, fromUtf8(geometry::formatNumber(slopeI)));
+    const double slopeII = geometry::slopeOf(lineII);
+    toolkit::setText(Text10, fromUtf8(geometry::formatNumber(slopeII)));
+
+    const bool holds = m_kind == geometry::RelationKind::Parallel ? geometry::testParallel(slopeI, slopeII)
+                                                                   : geometry::testPerpendicular(slopeI, slopeII);
+    const geometry::VerdictMessage verdict = geometry::verdictMessage(m_kind, holds);
+    toolkit::showMessage(this, fromUtf8(verdict.prompt), fromUtf8(verdict.title), verdict.icon);
+}
+
+void RelationWindow::Command2_Click()
+{
+    for (QLineEdit *box : coordinateBoxes())
+        toolkit::setText(box, QString());
+}
+
+void RelationWindow::Command3_Click()
+{
+    const auto boxes = coordinateBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        toolkit::setText(boxes[i], fromUtf8(m_defaultValues[i]));
+}
+
+void RelationWindow::Command4_Click()
+{
+    toolkit::closeWindow(this);
+}
+
+void RelationWindow::mnuCalculate_Click()
+{
+    toolkit::pressButton(Command1);
+}
+
+void RelationWindow::mnuClear_Click()
+{
+    toolkit::pressButton(Command2);
+}
+
+void RelationWindow::mnuDefault_Click()
+{
+    toolkit::pressButton(Command3);
+}
+
+void RelationWindow::mnuClose_Click()
+{
+    toolkit::closeWindow(this);
+}
+
+void RelationWindow::mnuRead_Click()
+{
+    toolkit::showMessage(
+        this, QStringLiteral("Caution: x(2) - x(1) should not result in zero or an Overflow error will occur."),
+        QStringLiteral("Caution"), geometry::MessageIcon::Warning);
+}
+
+} // namespace windows
