@@ -1,0 +1,22 @@
+#include "application_loop.h"
+
+#include <QApplication>
+#include <QTimer>
+
+bool runUntilApplicationQuits(const std::function<void()> &script, int timeoutMs)
+{
+    constexpr int TimedOut = 99;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(TimedOut); });
+    watchdog.start(timeoutMs);
+    QTimer::singleShot(0, qApp, script);
+    const int status = QApplication::exec();
+    releaseClosedWindows();
+    return status != TimedOut;
+}
+
+void releaseClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+// Runs the application's real event loop with a script queued as its first
+// event, as main() does after showing the first window. Returns whether the
+// application quit by itself (its last window closed) within the time given.
+bool runUntilApplicationQuits(const std::function<void()> &script, int timeoutMs = 5000);
+
+// Deletes the windows that closing has queued for deletion.
+void releaseClosedWindows();

@@ -1,0 +1,380 @@
+#include "application_loop.h"
+#include "message_catcher.h"
+
+#include "geometry/arithmetic_error.h"
+#include "ui/toolkit/event_dispatch.h"
+#include "ui/toolkit/form_window.h"
+#include "ui/toolkit/operations.h"
+#include "ui/toolkit/show_window.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+using namespace toolkit;
+using Kind = geometry::ArithmeticError::Kind;
+
+namespace {
+
+using enum ControlKind;
+
+// clang-format off
+constexpr ControlSpec ProbeControls[] = {
+//   Control   Kind           Caption                                       Left  Top  Width Height Max length Tab
+    {"Label1", Label,         "A caption far too long for its design box:",  120,  150,  900, 255, NoLimit, 0},
+    {"Text1",  TextBox,       "one",                                        2400,  120,  975, 375, 4,       3},
+    {"Hidden", HiddenTextBox, "0",                                          3600,  120,  495, 285, NoLimit, 1},
+    {"Text2",  TextBox,       "two",                                        2400,  720,  975, 375, NoLimit, 2},
+    {"Other",  PushButton,    "Other",                                       120, 1320, 1215, 375, NoLimit, 5},
+    {"Press",  DefaultButton, "Press",                                      1560, 1320, 1215, 375, NoLimit, 4},
+};
+// clang-format on
+
+constexpr TwipSize ProbeClientSize{4320, 1920};
+
+// A window with a default button, another button and a menu item whose
+// handlers count their runs and then do whatever a test asks.
+class ProbeWindow : public FormWindow
+{
+public:
+    ProbeWindow()
+        : FormWindow(QStringLiteral("Probe"), ProbeClientSize, ProbeControls)
+        , menuItem(menuBar()->addAction(QStringLiteral("Item")))
+    {
+        onClick(button("Press"), this, &ProbeWindow::Press_Click);
+        onClick(button("Other"), this, &ProbeWindow::Other_Click);
+        onClick(menuItem, this, &ProbeWindow::menuItem_Click);
+    }
+
+    void Press_Click()
+    {
+        ++pressRuns;
+        if (pressAction)
+            pressAction();
+    }
+    void Other_Click() { ++otherRuns; }
+    void menuItem_Click()
+    {
+        if (menuAction)
+            menuAction();
+    }
+
+    QAction *const menuItem;
+    int pressRuns = 0;
+    int otherRuns = 0;
+    std::function<void()> pressAction;
+    std::function<void()> menuAction;
+};
+
+} // namespace
+
+class ToolkitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void enterInAnyTextBoxPressesTheDefaultButton();
+    void enterOnAFocusedButtonPressesThatButton();
+    void escapeDoesNothing();
+    void tabFollowsTheTabIndexAndWraps();
+    void lengthLimitHoldsForTypingAndPasting();
+    void hiddenBoxIsOutOfSightButStillReadAndWritten();
+    void windowIsFixedSizeWithoutMinimiseOrMaximise();
+    void everyCaptionShowsWhole();
+    void pressButtonRunsTheHandlerAndLeavesTheFocus();
+    void showMessageIsApplicationModalWithOnlyOk();
+    void dispatchReportsArithmeticFailures_data();
+    void dispatchReportsArithmeticFailures();
+    void dispatchKeepsEveryOtherExceptionOutOfTheEventLoop();
+    void showWindowKeepsOneInstance();
+    void closedWindowIsReleasedAfterTheRunningHandler();
+    void closeBoxReleasesTheWindowToo();
+
+private:
+    QPointer<ProbeWindow> m_window;
+};
+
+void ToolkitTest::init()
+{
+    m_window = showWindow<ProbeWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void ToolkitTest::cleanup()
+{
+    QPointer<ProbeWindow> window = m_window;
+    if (!window.isNull() && !window->isClosed())
+        closeWindow(window);
+    releaseClosedWindows();
+    QVERIFY(window.isNull());
+}
+
+void ToolkitTest::enterInAnyTextBoxPressesTheDefaultButton()
+{
+    QTest::keyClick(m_window->textBox("Text1"), Qt::Key_Return);
+    QCOMPARE(m_window->pressRuns, 1);
+    QTest::keyClick(m_window->textBox("Text2"), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(m_window->pressRuns, 2);
+    QCOMPARE(m_window->otherRuns, 0);
+}
+
+void ToolkitTest::enterOnAFocusedButtonPressesThatButton()
+{
+    QPushButton *other = m_window->button("Other");
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    QCOMPARE(m_window->otherRuns, 1);
+    QCOMPARE(m_window->pressRuns, 0);
+}
+
+void ToolkitTest::escapeDoesNothing()
+{
+    MessageCatcher messages;
+    QTest::keyClick(m_window->textBox("Text1"), Qt::Key_Escape);
+    QTest::keyClick(m_window->button("Other"), Qt::Key_Escape);
+    QTest::qWait(10);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->pressRuns + m_window->otherRuns, 0);
+    QVERIFY(messages.take().isEmpty());
+}
+
+void ToolkitTest::tabFollowsTheTabIndexAndWraps()
+{
+    // Indices: Label1 0, Hidden 1, Text2 2, Text1 3, Press 4, Other 5.
+    const QList<QWidget *> forward = {m_window->textBox("Text1"), m_window->button("Press"),
+                                      m_window->button("Other"), m_window->textBox("Text2")};
+    QCOMPARE(QApplication::focusWidget(), m_window->textBox("Text2"));
+    for (QWidget *expected : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    for (auto it = forward.crbegin() + 1; it != forward.crend(); ++it) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), *it);
+    }
+}
+
+void ToolkitTest::lengthLimitHoldsForTypingAndPasting()
+{
+    QLineEdit *limited = m_window->textBox("Text1");
+    limited->clear();
+    QTest::keyClicks(limited, QStringLiteral("123456"));
+    QCOMPARE(limited->text(), QStringLiteral("1234"));
+
+    limited->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcdefgh"));
+    limited->setFocus();
+    QTest::keySequence(limited, QKeySequence::Paste);
+    QCOMPARE(limited->text(), QStringLiteral("abcd"));
+
+    QLineEdit *unlimited = m_window->textBox("Text2");
+    unlimited->clear();
+    const QString pasted(100000, QLatin1Char('7'));
+    QGuiApplication::clipboard()->setText(pasted);
+    unlimited->setFocus();
+    QTest::keySequence(unlimited, QKeySequence::Paste);
+    QCOMPARE(unlimited->text(), pasted);
+}
+
+void ToolkitTest::hiddenBoxIsOutOfSightButStillReadAndWritten()
+{
+    QLineEdit *hidden = m_window->textBox("Hidden");
+    QVERIFY(!hidden->isVisible());
+    QCOMPARE(hidden->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(hidden);
+    QVERIFY(accessible != nullptr);
+    QVERIFY(accessible->state().invisible);
+
+    QCOMPARE(getText(hidden), QStringLiteral("0"));
+    setText(hidden, QStringLiteral("5"));
+    QCOMPARE(getText(hidden), QStringLiteral("5"));
+}
+
+void ToolkitTest::windowIsFixedSizeWithoutMinimiseOrMaximise()
+{
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Probe"));
+
+    // The client area below the menu bar has the design size, scaled like the controls.
+    const double scale = m_window->scaleFactor();
+    QVERIFY(scale > 1.0); // the long caption asked for more room
+    const QWidget *client = m_window->centralWidget();
+    QCOMPARE(client->size(), QSize(std::lround(ProbeClientSize.width * scale / 15),
+                                   std::lround(ProbeClientSize.height * scale / 15)));
+    QCOMPARE(m_window->height(), client->height() + m_window->menuBar()->height());
+    const QRect press = m_window->button("Press")->geometry();
+    QCOMPARE(press, QRect(std::lround(1560 * scale / 15), std::lround(1320 * scale / 15),
+                          std::lround(1215 * scale / 15), std::lround(375 * scale / 15)));
+}
+
+void ToolkitTest::everyCaptionShowsWhole()
+{
+    const QLabel *label = m_window->label("Label1");
+    const QFontMetrics labelMetrics = label->fontMetrics();
+    QVERIFY(labelMetrics.horizontalAdvance(label->text()) <= label->contentsRect().width());
+    QVERIFY(labelMetrics.height() <= label->contentsRect().height());
+
+    for (const char *name : {"Press", "Other"}) {
+        const QPushButton *button = m_window->button(name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= contents.width());
+        QVERIFY(button->fontMetrics().height() <= contents.height());
+    }
+}
+
+void ToolkitTest::pressButtonRunsTheHandlerAndLeavesTheFocus()
+{
+    QLineEdit *text1 = m_window->textBox("Text1");
+    text1->setFocus();
+    pressButton(m_window->button("Other"));
+    QCOMPARE(m_window->otherRuns, 1);
+    QCOMPARE(QApplication::focusWidget(), text1);
+}
+
+void ToolkitTest::showMessageIsApplicationModalWithOnlyOk()
+{
+    // A click that comes through the window system, as a user's does...
+    QPushButton *other = m_window->button("Other");
+    const auto clickOther = [&] {
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, other->mapTo(m_window, other->rect().center()));
+    };
+    clickOther();
+    QCOMPARE(m_window->otherRuns, 1);
+
+    // ...is blocked while a box is up.
+    MessageCatcher messages;
+    int handlerRunsWhileShown = -1;
+    messages.whileShown = [&](QMessageBox *) {
+        clickOther();
+        handlerRunsWhileShown = m_window->otherRuns;
+    };
+    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), geometry::MessageIcon::Warning);
+    showMessage(m_window, QStringLiteral("More."), QStringLiteral("Another"), geometry::MessageIcon::Information);
+
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].prompt, QStringLiteral("A prompt."));
+    QCOMPARE(shown[0].title, QStringLiteral("A title"));
+    QCOMPARE(shown[0].icon, QMessageBox::Warning);
+    QCOMPARE(shown[0].modality, Qt::ApplicationModal);
+    QCOMPARE(shown[0].buttons, QList{QMessageBox::Ok});
+    QCOMPARE(shown[1].icon, QMessageBox::Information);
+    QCOMPARE(handlerRunsWhileShown, 1);
+}
+
+void ToolkitTest::dispatchReportsArithmeticFailures_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("promptStart");
+    const QString divisionTitle = QStringLiteral("Arithmetic Error: Division by Zero");
+    const QString divisionPrompt = QStringLiteral("Arithmetic failure: division by zero.");
+    const QString overflowTitle = QStringLiteral("Arithmetic Error: Overflow");
+    const QString overflowPrompt = QStringLiteral("Arithmetic failure: overflow.");
+    QTest::newRow("division by zero, button") << Kind::DivisionByZero << false << divisionTitle << divisionPrompt;
+    QTest::newRow("overflow, button") << Kind::Overflow << false << overflowTitle << overflowPrompt;
+    QTest::newRow("division by zero, menu") << Kind::DivisionByZero << true << divisionTitle << divisionPrompt;
+    QTest::newRow("overflow, menu") << Kind::Overflow << true << overflowTitle << overflowPrompt;
+}
+
+void ToolkitTest::dispatchReportsArithmeticFailures()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, fromMenu);
+    QFETCH(QString, title);
+    QFETCH(QString, promptStart);
+
+    MessageCatcher messages;
+    const auto fail = [kind] { throw geometry::ArithmeticError(kind); };
+    if (fromMenu) {
+        m_window->menuAction = fail;
+        m_window->menuItem->trigger();
+    } else {
+        m_window->pressAction = fail;
+        QTest::keyClick(m_window->textBox("Text1"), Qt::Key_Return);
+    }
+
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, title);
+    QVERIFY2(shown[0].prompt.startsWith(promptStart), qPrintable(shown[0].prompt));
+    QCOMPARE(shown[0].icon, QMessageBox::Warning);
+    QCOMPARE(shown[0].modality, Qt::ApplicationModal);
+
+    // The program goes on working.
+    m_window->pressAction = nullptr;
+    QTest::mouseClick(m_window->button("Press"), Qt::LeftButton);
+    QCOMPARE(m_window->pressRuns, fromMenu ? 1 : 2);
+    QVERIFY(messages.take().isEmpty());
+}
+
+void ToolkitTest::dispatchKeepsEveryOtherExceptionOutOfTheEventLoop()
+{
+    MessageCatcher messages;
+    m_window->pressAction = [] { throw std::runtime_error("unexpected"); };
+    QTest::mouseClick(m_window->button("Press"), Qt::LeftButton);
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].icon, QMessageBox::Warning);
+    QVERIFY(m_window->isVisible());
+}
+
+void ToolkitTest::showWindowKeepsOneInstance()
+{
+    setText(m_window->textBox("Text2"), QStringLiteral("typed"));
+    QCOMPARE(showWindow<ProbeWindow>(), m_window);
+    QCOMPARE(getText(m_window->textBox("Text2")), QStringLiteral("typed"));
+    QCOMPARE(QApplication::topLevelWidgets().count(m_window), 1);
+}
+
+void ToolkitTest::closedWindowIsReleasedAfterTheRunningHandler()
+{
+    QPointer<ProbeWindow> window = m_window;
+    bool aliveAfterClose = false;
+    m_window->pressAction = [&] {
+        closeWindow(window);
+        aliveAfterClose = !window.isNull();
+    };
+    QTest::mouseClick(m_window->button("Press"), Qt::LeftButton);
+    QVERIFY(aliveAfterClose);
+    QVERIFY(!window->isVisible());
+    releaseClosedWindows();
+    QVERIFY(window.isNull());
+
+    // Shown again, it is a new window with its initial texts.
+    m_window = showWindow<ProbeWindow>();
+    QCOMPARE(getText(m_window->textBox("Text2")), QStringLiteral("two"));
+}
+
+void ToolkitTest::closeBoxReleasesTheWindowToo()
+{
+    QPointer<ProbeWindow> window = m_window;
+    // The window system's close request, as from the title bar's close box.
+    window->windowHandle()->close();
+    releaseClosedWindows();
+    QVERIFY(window.isNull());
+}
+
+QTEST_MAIN(ToolkitTest)
+#include "tst_toolkit.moc"
