@@ -14,7 +14,10 @@ public:
         Overflow,       // a value, difference, quotient or product beyond the double range
     };
 
-    explicit ArithmeticError(Kind kind) noexcept : m_kind(kind) {}
+    explicit ArithmeticError(Kind kind) noexcept
+        : m_kind(kind)
+    {
+    }
 
     [[nodiscard]] Kind kind() const noexcept { return m_kind; }
     [[nodiscard]] const char *what() const noexcept override;

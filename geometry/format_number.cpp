@@ -18,9 +18,9 @@ std::string formatNumber(double value)
         return value < 0 ? "-Infinity" : "Infinity";
 
     // Shortest round-trip digits in scientific form, e.g. "-2.5e-01".
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific);
+    std::array<char, 32> buffer {};
+    const auto result
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
     const std::string_view scientific(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
 
     const bool negative = scientific.front() == '-';

@@ -8,7 +8,10 @@
 namespace geometry {
 namespace {
 
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::size_t skipDigits(std::string_view text, std::size_t pos)
 {
@@ -30,8 +33,8 @@ std::int64_t leadingDecimalOrder(std::string_view mantissa, std::int64_t exponen
     const std::size_t integerDigits = point == std::string_view::npos ? mantissa.size() : point;
     const std::size_t firstNonzero = mantissa.find_first_not_of("0.");
     const auto order = firstNonzero < integerDigits
-                           ? static_cast<std::int64_t>(integerDigits - firstNonzero) - 1
-                           : static_cast<std::int64_t>(integerDigits) - static_cast<std::int64_t>(firstNonzero);
+        ? static_cast<std::int64_t>(integerDigits - firstNonzero) - 1
+        : static_cast<std::int64_t>(integerDigits) - static_cast<std::int64_t>(firstNonzero);
     return order + exponent;
 }
 
@@ -84,8 +87,8 @@ double readCoordinate(std::string_view text)
     // standard conversion sees no "inf", "nan", hex or locale forms.
     const std::string_view span = text.substr(mantissaStart, pos - mantissaStart);
     double magnitude = 0.0;
-    const auto [end, error] = std::from_chars(span.data(), span.data() + span.size(), magnitude,
-                                              std::chars_format::general);
+    const auto [end, error]
+        = std::from_chars(span.data(), span.data() + span.size(), magnitude, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         const std::string_view mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
         if (leadingDecimalOrder(mantissa, exponent) > 0)

@@ -45,11 +45,11 @@ TEST(SlopeOf, FailsOnVerticalLinesAndResultsBeyondTheRange)
     using Kind = ArithmeticError::Kind;
     constexpr double big = 1.7e308;
     const FailingLine cases[] = {
-        {{5, 5, 1, 2}, Kind::DivisionByZero},  // vertical
-        {{3, 3, 7, 7}, Kind::DivisionByZero},  // a single point: 0 / 0
-        {{0, 0, 0, 0}, Kind::DivisionByZero},  // eight empty fields
-        {{0, 1, -big, big}, Kind::Overflow},   // the rise
-        {{-big, big, 0, 1}, Kind::Overflow},   // the run
+        {{5, 5, 1, 2}, Kind::DivisionByZero},    // vertical
+        {{3, 3, 7, 7}, Kind::DivisionByZero},    // a single point: 0 / 0
+        {{0, 0, 0, 0}, Kind::DivisionByZero},    // eight empty fields
+        {{0, 1, -big, big}, Kind::Overflow},     // the rise
+        {{-big, big, 0, 1}, Kind::Overflow},     // the run
         {{0, 1e-300, 0, 1e300}, Kind::Overflow}, // the quotient
     };
     for (const FailingLine &c : cases) {
@@ -124,13 +124,13 @@ TEST(VerdictMessage, HasTheExactTextsAndTheInformationIcon)
     using geometry::VerdictMessage;
     constexpr auto info = geometry::MessageIcon::Information;
     EXPECT_EQ(geometry::verdictMessage(RelationKind::Parallel, true),
-              (VerdictMessage{"The given (defined) lines are parallel!", "Lines are Parallel!", info}));
+              (VerdictMessage {"The given (defined) lines are parallel!", "Lines are Parallel!", info}));
     EXPECT_EQ(geometry::verdictMessage(RelationKind::Parallel, false),
-              (VerdictMessage{"The given (defined) lines are NOT parallel.", "Lines NOT Parallel.", info}));
+              (VerdictMessage {"The given (defined) lines are NOT parallel.", "Lines NOT Parallel.", info}));
     EXPECT_EQ(geometry::verdictMessage(RelationKind::Perpendicular, true),
-              (VerdictMessage{"The given (defined) lines are perpendicular!", "Lines are Perpendicular.", info}));
+              (VerdictMessage {"The given (defined) lines are perpendicular!", "Lines are Perpendicular.", info}));
     EXPECT_EQ(geometry::verdictMessage(RelationKind::Perpendicular, false),
-              (VerdictMessage{"The given (defined) lines are NOT perpendicular.", "Lines NOT Perpendicular.", info}));
+              (VerdictMessage {"The given (defined) lines are NOT perpendicular.", "Lines NOT Perpendicular.", info}));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ bool MessageCatcher::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QMessageBox *>(watched);
     if (box != nullptr && event->type() == QEvent::Show) {
-        ShownMessage shown{box->text(), box->windowTitle(), box->icon(), box->windowModality(), {}};
+        ShownMessage shown {box->text(), box->windowTitle(), box->icon(), box->windowModality(), {}};
         for (QAbstractButton *button : box->buttons())
             shown.buttons.append(box->standardButton(button));
         m_shown.append(shown);

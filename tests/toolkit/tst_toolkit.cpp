@@ -39,7 +39,7 @@ constexpr ControlSpec ProbeControls[] = {
 };
 // clang-format on
 
-constexpr TwipSize ProbeClientSize{4320, 1920};
+constexpr TwipSize ProbeClientSize {4320, 1920};
 
 // A window with a default button, another button and a menu item whose
 // handlers count their runs and then do whatever a test asks.
@@ -153,8 +153,8 @@ void ToolkitTest::escapeDoesNothing()
 void ToolkitTest::tabFollowsTheTabIndexAndWraps()
 {
     // Indices: Label1 0, Hidden 1, Text2 2, Text1 3, Press 4, Other 5.
-    const QList<QWidget *> forward = {m_window->textBox("Text1"), m_window->button("Press"),
-                                      m_window->button("Other"), m_window->textBox("Text2")};
+    const QList<QWidget *> forward = {m_window->textBox("Text1"), m_window->button("Press"), m_window->button("Other"),
+                                      m_window->textBox("Text2")};
     QCOMPARE(QApplication::focusWidget(), m_window->textBox("Text2"));
     for (QWidget *expected : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -216,12 +216,13 @@ void ToolkitTest::windowIsFixedSizeWithoutMinimiseOrMaximise()
     const double scale = m_window->scaleFactor();
     QVERIFY(scale > 1.0); // the long caption asked for more room
     const QWidget *client = m_window->centralWidget();
-    QCOMPARE(client->size(), QSize(std::lround(ProbeClientSize.width * scale / 15),
-                                   std::lround(ProbeClientSize.height * scale / 15)));
+    QCOMPARE(client->size(),
+             QSize(std::lround(ProbeClientSize.width * scale / 15), std::lround(ProbeClientSize.height * scale / 15)));
     QCOMPARE(m_window->height(), client->height() + m_window->menuBar()->height());
     const QRect press = m_window->button("Press")->geometry();
-    QCOMPARE(press, QRect(std::lround(1560 * scale / 15), std::lround(1320 * scale / 15),
-                          std::lround(1215 * scale / 15), std::lround(375 * scale / 15)));
+    QCOMPARE(press,
+             QRect(std::lround(1560 * scale / 15), std::lround(1320 * scale / 15), std::lround(1215 * scale / 15),
+                   std::lround(375 * scale / 15)));
 }
 
 void ToolkitTest::everyCaptionShowsWhole()
@@ -277,7 +278,7 @@ void ToolkitTest::showMessageIsApplicationModalWithOnlyOk()
     QCOMPARE(shown[0].title, QStringLiteral("A title"));
     QCOMPARE(shown[0].icon, QMessageBox::Warning);
     QCOMPARE(shown[0].modality, Qt::ApplicationModal);
-    QCOMPARE(shown[0].buttons, QList{QMessageBox::Ok});
+    QCOMPARE(shown[0].buttons, QList {QMessageBox::Ok});
     QCOMPARE(shown[1].icon, QMessageBox::Information);
     QCOMPARE(handlerRunsWhileShown, 1);
 }

@@ -19,8 +19,7 @@ QSize captionSpace(const QWidget *control)
         const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
         const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
         const QFontMetrics metrics = button->fontMetrics();
-        return {metrics.horizontalAdvance(button->text()) + 2 * (frame + margin),
-                metrics.height() + 2 * frame};
+        return {metrics.horizontalAdvance(button->text()) + 2 * (frame + margin), metrics.height() + 2 * frame};
     }
     return {};
 }

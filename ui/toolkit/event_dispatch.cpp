@@ -33,8 +33,8 @@ void dispatch(QWidget *window, const std::function<void()> &handler)
         reportArithmeticError(window, error.kind());
     } catch (const std::exception &) {
         // Not expected from any command; still never let it unwind into Qt.
-        showMessage(window, QStringLiteral("The command could not be completed."),
-                    QStringLiteral("Unexpected Error"), geometry::MessageIcon::Warning);
+        showMessage(window, QStringLiteral("The command could not be completed."), QStringLiteral("Unexpected Error"),
+                    geometry::MessageIcon::Warning);
     }
 }
 

@@ -12,14 +12,14 @@ namespace toolkit {
 // reaches Qt's event loop; the program carries on afterwards.
 void dispatch(QWidget *window, const std::function<void()> &handler);
 
-template <class Window>
+template<class Window>
 void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
 {
     QObject::connect(button, &QAbstractButton::clicked, window,
                      [window, handler] { dispatch(window, [window, handler] { (window->*handler)(); }); });
 }
 
-template <class Window>
+template<class Window>
 void onClick(QAction *item, Window *window, void (Window::*handler)())
 {
     QObject::connect(item, &QAction::triggered, window,

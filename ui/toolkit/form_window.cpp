@@ -34,8 +34,7 @@ int toPixels(int twips, double scale)
 
 bool takesFocus(ControlKind kind)
 {
-    return kind == ControlKind::TextBox || kind == ControlKind::PushButton
-           || kind == ControlKind::DefaultButton;
+    return kind == ControlKind::TextBox || kind == ControlKind::PushButton || kind == ControlKind::DefaultButton;
 }
 
 } // namespace
@@ -172,7 +171,7 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
     // already taken it. Esc, with no cancel button, falls through unused.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = event->modifiers() == Qt::NoModifier
-                       || (event->key() == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier);
+        || (event->key() == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier);
     if (enter && plain && m_defaultButton != nullptr) {
         pressButton(m_defaultButton);
         event->accept();

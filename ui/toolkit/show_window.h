@@ -8,7 +8,7 @@ namespace toolkit {
 
 // Shows the one instance of a window class, creating it (with its initial
 // texts) when none is open; an open one is only raised, its texts untouched.
-template <class Window>
+template<class Window>
 Window *showWindow()
 {
     static QPointer<Window> instance;

@@ -37,8 +37,7 @@ geometry::LineEntry readLine(const QLineEdit *x1, const QLineEdit *x2, const QLi
 }
 
 // The label standing to the left of a box on the same row, or none.
-const toolkit::ControlSpec *labelLeftOf(const toolkit::ControlSpec &box,
-                                        std::span<const toolkit::ControlSpec> controls)
+const toolkit::ControlSpec *labelLeftOf(const toolkit::ControlSpec &box, std::span<const toolkit::ControlSpec> controls)
 {
     const toolkit::ControlSpec *nearest = nullptr;
     for (const toolkit::ControlSpec &spec : controls) {
@@ -149,7 +148,7 @@ void RelationWindow::Command1_Click()
     toolkit::setText(Text10, fromUtf8(geometry::formatNumber(slopeII)));
 
     const bool holds = m_kind == geometry::RelationKind::Parallel ? geometry::testParallel(slopeI, slopeII)
-                                                                   : geometry::testPerpendicular(slopeI, slopeII);
+                                                                  : geometry::testPerpendicular(slopeI, slopeII);
     const geometry::VerdictMessage verdict = geometry::verdictMessage(m_kind, holds);
     toolkit::showMessage(this, fromUtf8(verdict.prompt), fromUtf8(verdict.title), verdict.icon);
 }

@@ -25,7 +25,7 @@ constexpr toolkit::ControlSpec Controls[] = {
 };
 // clang-format on
 
-constexpr toolkit::TwipSize ClientSize{4995, 2565};
+constexpr toolkit::TwipSize ClientSize {4995, 2565};
 
 } // namespace
 

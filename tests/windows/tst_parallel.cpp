@@ -1,0 +1,392 @@
+#include "application_loop.h"
+#include "clipped_captions.h"
+#include "message_catcher.h"
+#include "open_windows.h"
+#include "relation_texts.h"
+
+#include "ui/toolkit/show_window.h"
+#include "ui/windows/parallel.h"
+#include "ui/windows/select.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+using windows::Parallel;
+using windows::Select;
+
+namespace {
+
+const QStringList InitialCoordinates = {"4", "8", "10", "20", "6", "10", "12", "22"};
+const QStringList InitialResults = {"2.5", "2.5"};
+
+const QString ParallelPrompt = QStringLiteral("The given (defined) lines are parallel!");
+const QString ParallelTitle = QStringLiteral("Lines are Parallel!");
+const QString NotParallelPrompt = QStringLiteral("The given (defined) lines are NOT parallel.");
+const QString NotParallelTitle = QStringLiteral("Lines NOT Parallel.");
+const QString DivisionTitle = QStringLiteral("Arithmetic Error: Division by Zero");
+const QString OverflowTitle = QStringLiteral("Arithmetic Error: Overflow");
+
+} // namespace
+
+// The Parallel window, and through it the commands every relation window shares.
+class ParallelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithItsDesign();
+    void freshWindowCalculatesItsDefaultExample();
+    void verdicts_data();
+    void verdicts();
+    void calculateRunsAlikeFromButtonMenuAndEnter_data();
+    void calculateRunsAlikeFromButtonMenuAndEnter();
+    void enterOnAFocusedButtonPressesThatButton();
+    void clearAllAndDefaultValuesLeaveTheResultsAlone();
+    void failuresStopAtTheFailingStep_data();
+    void failuresStopAtTheFailingStep();
+    void resultBoxesAreNeverRead();
+    void lengthLimitsAndTooltips();
+    void tabOrderFollowsTheDesign();
+    void everyBoxHasASpokenName();
+    void menuBarHasTheDesignedItems();
+    void readMeAndHelpShowTheirBoxes();
+    void closeItemClosesWithoutPressingClose();
+    void reopeningFromSelectRestoresTheInitialTexts();
+
+private:
+    QPointer<Select> m_select;
+    QPointer<Parallel> m_window;
+};
+
+void ParallelTest::init()
+{
+    m_select = toolkit::showWindow<Select>();
+    QTest::mouseClick(m_select->Command2, Qt::LeftButton);
+    QCOMPARE(openWindows<Parallel>().size(), 1);
+    m_window = openWindows<Parallel>().constFirst();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void ParallelTest::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->close();
+    releaseClosedWindows();
+    QVERIFY(m_window.isNull());
+}
+
+void ParallelTest::opensWithItsDesign()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Parallel Lines"));
+    QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
+    QCOMPARE(resultTexts(m_window), InitialResults);
+    QCOMPARE(m_window->Label5->text(), QStringLiteral("Please enter the points for line I:"));
+    QCOMPARE(m_window->Label6->text(), QStringLiteral("Please enter the points for line II:"));
+    QCOMPARE(m_window->Label13->text(), QStringLiteral("Results of slope calculations:"));
+    QCOMPARE(m_window->Label11->text(), QStringLiteral("Line I slope:"));
+    QCOMPARE(m_window->Label12->text(), QStringLiteral("Line II slope:"));
+    const QStringList buttons = {m_window->Command1->text(), m_window->Command2->text(), m_window->Command3->text(),
+                                 m_window->Command4->text()};
+    QCOMPARE(buttons, (QStringList {"Calculate", "Clear all", "Default values", "Close"}));
+    QVERIFY(m_window->Command1->isDefault());
+    QCOMPARE(clippedCaptions(m_window), QStringList());
+
+    const double scale = m_window->scaleFactor();
+    QCOMPARE(m_window->centralWidget()->size(), QSize(std::lround(7365 * scale / 15), std::lround(4485 * scale / 15)));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+}
+
+void ParallelTest::freshWindowCalculatesItsDefaultExample()
+{
+    MessageCatcher messages;
+    QTest::mouseClick(m_window->Command1, Qt::LeftButton);
+    QCOMPARE(resultTexts(m_window), InitialResults);
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].prompt, ParallelPrompt);
+    QCOMPARE(shown[0].title, ParallelTitle);
+    QCOMPARE(shown[0].icon, QMessageBox::Information);
+    QCOMPARE(shown[0].buttons, QList {QMessageBox::Ok});
+}
+
+void ParallelTest::verdicts_data()
+{
+    QTest::addColumn<QStringList>("coordinates");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("line II steeper") << QStringList {"4", "8", "10", "20", "6", "10", "12", "20"}
+                                     << QStringList {"2.5", "2"} << NotParallelPrompt << NotParallelTitle;
+    QTest::newRow("0.3 / 0.1 is not 3") << QStringList {"0", "0.1", "0", "0.3", "0", "1", "0", "3"}
+                                        << QStringList {"2.9999999999999996", "3"} << NotParallelPrompt
+                                        << NotParallelTitle;
+    QTest::newRow("horizontal, entered both ways") << QStringList {"1", "5", "3", "3", "5", "1", "7", "7"}
+                                                   << QStringList {"0", "0"} << ParallelPrompt << ParallelTitle;
+    QTest::newRow("points exchanged") << QStringList {"8", "4", "20", "10", "6", "10", "12", "22"}
+                                      << QStringList {"2.5", "2.5"} << ParallelPrompt << ParallelTitle;
+    QTest::newRow("text around numbers") << QStringList {"  0", "2abc", "-1", "+3", "1,5", "abc", "1e1", "x"}
+                                         << QStringList {"2", "10"} << NotParallelPrompt << NotParallelTitle;
+    QTest::newRow("exponent notation") << QStringList {"0", "1e-10", "0", "1e10", "0", "1", "0", "1e20"}
+                                       << QStringList {"100000000000000000000", "100000000000000000000"}
+                                       << ParallelPrompt << ParallelTitle;
+}
+
+void ParallelTest::verdicts()
+{
+    QFETCH(QStringList, coordinates);
+    QFETCH(QStringList, results);
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+
+    MessageCatcher messages;
+    enterCoordinates(m_window, coordinates);
+    QTest::mouseClick(m_window->Command1, Qt::LeftButton);
+    QCOMPARE(resultTexts(m_window), results);
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].prompt, prompt);
+    QCOMPARE(shown[0].title, title);
+    QCOMPARE(shown[0].icon, QMessageBox::Information);
+    QCOMPARE(coordinateTexts(m_window), coordinates);
+}
+
+void ParallelTest::calculateRunsAlikeFromButtonMenuAndEnter_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("button") << 0;
+    QTest::newRow("menu") << 1;
+    QTest::newRow("Enter in Text5") << 2;
+}
+
+void ParallelTest::calculateRunsAlikeFromButtonMenuAndEnter()
+{
+    QFETCH(int, way);
+    MessageCatcher messages;
+    enterCoordinates(m_window, {"4", "8", "10", "20", "6", "10", "12", "20"});
+    if (way == 0)
+        QTest::mouseClick(m_window->Command1, Qt::LeftButton);
+    else if (way == 1)
+        m_window->mnuCalculate->trigger();
+    else
+        QTest::keyClick(m_window->Text5, Qt::Key_Return);
+
+    QCOMPARE(resultTexts(m_window), (QStringList {"2.5", "2"}));
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, NotParallelTitle);
+}
+
+void ParallelTest::enterOnAFocusedButtonPressesThatButton()
+{
+    MessageCatcher messages;
+    m_window->Command2->setFocus();
+    QTest::keyClick(m_window->Command2, Qt::Key_Return);
+    QCOMPARE(coordinateTexts(m_window), QStringList(8, QString()));
+    QCOMPARE(resultTexts(m_window), InitialResults);
+    QVERIFY(messages.take().isEmpty()); // Calculate did not run
+}
+
+void ParallelTest::clearAllAndDefaultValuesLeaveTheResultsAlone()
+{
+    m_window->Text9->setText(QStringLiteral("typed"));
+    m_window->Text10->setText(QString());
+    const QStringList results = resultTexts(m_window);
+
+    QTest::mouseClick(m_window->Command2, Qt::LeftButton);
+    QCOMPARE(coordinateTexts(m_window), QStringList(8, QString()));
+    QCOMPARE(resultTexts(m_window), results);
+
+    QTest::mouseClick(m_window->Command3, Qt::LeftButton);
+    QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
+    QCOMPARE(resultTexts(m_window), results);
+
+    m_window->mnuClear->trigger();
+    QCOMPARE(coordinateTexts(m_window), QStringList(8, QString()));
+    enterCoordinates(m_window, {"1", "2", "3"});
+    m_window->mnuDefault->trigger();
+    QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
+    QCOMPARE(resultTexts(m_window), results);
+}
+
+void ParallelTest::failuresStopAtTheFailingStep_data()
+{
+    QTest::addColumn<QStringList>("coordinates");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("title");
+
+    // The result boxes start as "2.5" and "2.5".
+    QTest::newRow("all empty: 0 / 0") << QStringList(8, QString()) << InitialResults << DivisionTitle;
+    QTest::newRow("line I vertical") << QStringList {"5", "5", "1", "2", "6", "10", "12", "22"} << InitialResults
+                                     << DivisionTitle;
+    QTest::newRow("reading overflows") << QStringList {"4", "8", "10", "20", "6", "10", "1e999", "22"} << InitialResults
+                                       << OverflowTitle;
+    QTest::newRow("line II vertical") << QStringList {"0", "1", "0", "3", "7", "7", "1", "2"}
+                                      << QStringList {"3", "2.5"} << DivisionTitle;
+    QTest::newRow("line II too steep") << QStringList {"0", "1", "0", "3", "0", "1e-300", "0", "1e300"}
+                                       << QStringList {"3", "2.5"} << OverflowTitle;
+}
+
+void ParallelTest::failuresStopAtTheFailingStep()
+{
+    QFETCH(QStringList, coordinates);
+    QFETCH(QStringList, results);
+    QFETCH(QString, title);
+
+    MessageCatcher messages;
+    enterCoordinates(m_window, coordinates);
+    QTest::mouseClick(m_window->Command1, Qt::LeftButton);
+
+    QCOMPARE(resultTexts(m_window), results);
+    QCOMPARE(coordinateTexts(m_window), coordinates);
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 1); // the failure report, and no verdict
+    QCOMPARE(shown[0].title, title);
+    QCOMPARE(shown[0].icon, QMessageBox::Warning);
+
+    // The window goes on working.
+    m_window->mnuDefault->trigger();
+    m_window->mnuCalculate->trigger();
+    QCOMPARE(resultTexts(m_window), InitialResults);
+    QCOMPARE(messages.take().constFirst().title, ParallelTitle);
+}
+
+void ParallelTest::resultBoxesAreNeverRead()
+{
+    MessageCatcher messages;
+    m_window->Text9->clear();
+    QTest::keyClicks(m_window->Text9, QStringLiteral("1e999 junk"));
+    QTest::mouseClick(m_window->Command1, Qt::LeftButton);
+    QCOMPARE(resultTexts(m_window), InitialResults);
+    QCOMPARE(messages.take().constFirst().title, ParallelTitle);
+}
+
+void ParallelTest::lengthLimitsAndTooltips()
+{
+    QLineEdit *const limited[] = {m_window->Text1, m_window->Text2, m_window->Text4, m_window->Text5,
+                                  m_window->Text6, m_window->Text7, m_window->Text8};
+    for (QLineEdit *box : limited) {
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("123456789"));
+        QCOMPARE(box->text(), QStringLiteral("12345678"));
+        QCOMPARE(box->toolTip(), QStringLiteral("Enter a value here."));
+    }
+    m_window->Text3->clear();
+    QTest::keyClicks(m_window->Text3, QStringLiteral("1234567890123"));
+    QCOMPARE(m_window->Text3->text(), QStringLiteral("1234567890123"));
+    QCOMPARE(m_window->Text3->toolTip(), QStringLiteral("Enter a value here."));
+    QVERIFY(m_window->Text9->toolTip().isEmpty());
+    QVERIFY(m_window->Text10->toolTip().isEmpty());
+}
+
+void ParallelTest::tabOrderFollowsTheDesign()
+{
+    const QList<QWidget *> order
+        = {m_window->Text2,    m_window->Text3,    m_window->Text4,  m_window->Command1, m_window->Command2,
+           m_window->Command3, m_window->Command4, m_window->Text5,  m_window->Text6,    m_window->Text7,
+           m_window->Text8,    m_window->Text9,    m_window->Text10, m_window->Text1};
+    QCOMPARE(QApplication::focusWidget(), m_window->Text1);
+    for (QWidget *expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), m_window->Text10);
+}
+
+void ParallelTest::everyBoxHasASpokenName()
+{
+    const QList<std::pair<QWidget *, QString>> names = {
+        {m_window->Text1, "Line I x(1)"},    {m_window->Text2, "Line I x(2)"},  {m_window->Text3, "Line I y(1)"},
+        {m_window->Text4, "Line I y(2)"},    {m_window->Text5, "Line II x(1)"}, {m_window->Text6, "Line II x(2)"},
+        {m_window->Text7, "Line II y(1)"},   {m_window->Text8, "Line II y(2)"}, {m_window->Text9, "Line I slope"},
+        {m_window->Text10, "Line II slope"}, {m_window->Command1, "Calculate"}, {m_window->Command4, "Close"},
+    };
+    for (const auto &[widget, name] : names) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+}
+
+void ParallelTest::menuBarHasTheDesignedItems()
+{
+    const QList<QAction *> top = m_window->menuBar()->actions();
+    QCOMPARE(top.size(), 3);
+    QCOMPARE(top[0]->menu(), m_window->mnuAction);
+    QCOMPARE(top[0]->text(), QStringLiteral("Action"));
+    QCOMPARE(top[1], m_window->mnuRead);
+    QCOMPARE(top[1]->text(), QStringLiteral("Read Me!!"));
+    QCOMPARE(top[2], m_window->mnuHelp);
+    QCOMPARE(top[2]->text(), QStringLiteral("Help"));
+
+    QStringList items;
+    for (const QAction *item : m_window->mnuAction->actions()) {
+        items << item->text();
+        QVERIFY(item->shortcut().isEmpty());
+    }
+    QCOMPARE(items, (QStringList {"Calculate", "Clear all", "Default values", "Close"}));
+}
+
+void ParallelTest::readMeAndHelpShowTheirBoxes()
+{
+    MessageCatcher messages;
+    m_window->mnuRead->trigger();
+    m_window->mnuHelp->trigger();
+    m_window->mnuHelp->trigger();
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0].prompt,
+             QStringLiteral("Caution: x(2) - x(1) should not result in zero or an Overflow error will occur."));
+    QCOMPARE(shown[0].title, QStringLiteral("Caution"));
+    QCOMPARE(shown[0].icon, QMessageBox::Warning);
+    const QString help = QStringLiteral("Defined lines are parallel if their slopes are the same. You define the "
+                                        "lines by entering the points, and the program will tell you whether the "
+                                        "lines are parallel or not.");
+    for (const ShownMessage &message : {shown[1], shown[2]}) {
+        QCOMPARE(message.prompt, help);
+        QCOMPARE(message.title, QStringLiteral("How to use..."));
+        QCOMPARE(message.icon, QMessageBox::Information);
+    }
+}
+
+void ParallelTest::closeItemClosesWithoutPressingClose()
+{
+    QSignalSpy closePressed(m_window->Command4, &QPushButton::clicked);
+    m_window->mnuClose->trigger();
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(closePressed.count(), 0);
+    releaseClosedWindows();
+    QVERIFY(m_window.isNull());
+}
+
+void ParallelTest::reopeningFromSelectRestoresTheInitialTexts()
+{
+    MessageCatcher messages;
+    enterCoordinates(m_window, {"0", "1", "0", "3", "0", "1", "0", "7"});
+    m_window->mnuCalculate->trigger();
+    QCOMPARE(resultTexts(m_window), (QStringList {"3", "7"}));
+    QTest::mouseClick(m_window->Command4, Qt::LeftButton);
+    releaseClosedWindows();
+    QVERIFY(m_window.isNull());
+
+    QTest::mouseClick(m_select->Command2, Qt::LeftButton);
+    m_window = openWindows<Parallel>().constFirst();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
+    QCOMPARE(resultTexts(m_window), InitialResults);
+    QCOMPARE(QApplication::focusWidget(), m_window->Text1);
+}
+
+QTEST_MAIN(ParallelTest)
+#include "tst_parallel.moc"

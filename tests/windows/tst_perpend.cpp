@@ -1,0 +1,265 @@
+#include "application_loop.h"
+#include "clipped_captions.h"
+#include "message_catcher.h"
+#include "open_windows.h"
+#include "relation_texts.h"
+
+#include "ui/toolkit/show_window.h"
+#include "ui/windows/perpend.h"
+#include "ui/windows/select.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+using windows::Perpend;
+using windows::Select;
+
+namespace {
+
+const QStringList InitialCoordinates = {"4", "8", "10", "20", "6", "16", "12", "8"};
+const QStringList InitialResults = {"2.5", "-0.4"};
+
+const QString PerpendicularPrompt = QStringLiteral("The given (defined) lines are perpendicular!");
+const QString PerpendicularTitle = QStringLiteral("Lines are Perpendicular.");
+const QString NotPerpendicularPrompt = QStringLiteral("The given (defined) lines are NOT perpendicular.");
+const QString NotPerpendicularTitle = QStringLiteral("Lines NOT Perpendicular.");
+
+const QString HelpPrompt = QStringLiteral("Lines are perpendicular if the slopes are negative reciprocals of each "
+                                          "other. You can check the perpendicularity of two lines by defining "
+                                          "them with this program.");
+const QString EasterEggPrompt = QStringLiteral("Greetings from outer space! What have you been doing asking for "
+                                               "help so many times! At least you found this Easter egg! :P");
+
+} // namespace
+
+// What the Perpend window does differently from the Parallel window.
+class PerpendTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithItsDesign();
+    void focusOpensOnText8AndFollowsTheReversedOrder();
+    void verdicts_data();
+    void verdicts();
+    void anOverflowingProductLeavesBothSlopesShown();
+    void defaultValuesRestoreThisWindowsExample();
+    void helpShowsTheEasterEggFromTheEighthUse();
+    void helpCountIsUntouchedByClearAndDefaults();
+    void helpCountStartsAgainWhenTheWindowReopens();
+
+private:
+    void pressHelp(int times);
+    void reopen();
+
+    QPointer<Select> m_select;
+    QPointer<Perpend> m_window;
+};
+
+void PerpendTest::init()
+{
+    m_select = toolkit::showWindow<Select>();
+    QTest::mouseClick(m_select->Command1, Qt::LeftButton);
+    QCOMPARE(openWindows<Perpend>().size(), 1);
+    m_window = openWindows<Perpend>().constFirst();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void PerpendTest::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->close();
+    releaseClosedWindows();
+    QVERIFY(m_window.isNull());
+}
+
+void PerpendTest::pressHelp(int times)
+{
+    for (int i = 0; i < times; ++i)
+        m_window->mnuHelp->trigger();
+}
+
+void PerpendTest::reopen()
+{
+    m_window->mnuClose->trigger();
+    releaseClosedWindows();
+    QVERIFY(m_window.isNull());
+    QTest::mouseClick(m_select->Command1, Qt::LeftButton);
+    m_window = openWindows<Perpend>().constFirst();
+}
+
+void PerpendTest::opensWithItsDesign()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Line Perpendicularity"));
+    QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
+    QCOMPARE(resultTexts(m_window), InitialResults);
+    QCOMPARE(m_window->Label5->text(), QStringLiteral("Please enter the values for line I:"));
+    QCOMPARE(m_window->Label6->text(), QStringLiteral("Please enter the values for line II:"));
+    QCOMPARE(m_window->Label11->text(), QStringLiteral("Result of slope calculations:"));
+    QCOMPARE(m_window->Label12->text(), QStringLiteral("Line I slope:"));
+    QCOMPARE(m_window->Label13->text(), QStringLiteral("Line II slope:"));
+    QCOMPARE(m_window->Text3->maxLength(), std::numeric_limits<int>::max());
+    QCOMPARE(m_window->Text8->maxLength(), 8);
+    QCOMPARE(m_window->Text8->toolTip(), QStringLiteral("Enter a value here."));
+    QCOMPARE(m_window->Text9->accessibleName(), QStringLiteral("Line I slope"));
+    QCOMPARE(m_window->Text6->accessibleName(), QStringLiteral("Line II x(2)"));
+    QCOMPARE(clippedCaptions(m_window), QStringList());
+
+    const double scale = m_window->scaleFactor();
+    QCOMPARE(m_window->centralWidget()->size(), QSize(std::lround(7155 * scale / 15), std::lround(4350 * scale / 15)));
+
+    // The help counter is out of sight, out of the focus chain and out of
+    // reach of accessibility tools.
+    QCOMPARE(m_window->Text11->text(), QStringLiteral("0"));
+    QVERIFY(!m_window->Text11->isVisible());
+    QCOMPARE(m_window->Text11->focusPolicy(), Qt::NoFocus);
+    QVERIFY(QAccessible::queryAccessibleInterface(m_window->Text11)->state().invisible);
+}
+
+void PerpendTest::focusOpensOnText8AndFollowsTheReversedOrder()
+{
+    const QList<QWidget *> order
+        = {m_window->Text7,    m_window->Text6,    m_window->Text5,  m_window->Command4, m_window->Command3,
+           m_window->Command2, m_window->Command1, m_window->Text4,  m_window->Text3,    m_window->Text2,
+           m_window->Text1,    m_window->Text9,    m_window->Text10, m_window->Text8};
+    QCOMPARE(QApplication::focusWidget(), m_window->Text8);
+    for (QWidget *expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+}
+
+void PerpendTest::verdicts_data()
+{
+    QTest::addColumn<QStringList>("coordinates");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("default example") << InitialCoordinates << InitialResults << PerpendicularPrompt
+                                     << PerpendicularTitle;
+    QTest::newRow("line II changed") << QStringList {"4", "8", "10", "20", "6", "16", "12", "10"}
+                                     << QStringList {"2.5", "-0.2"} << NotPerpendicularPrompt << NotPerpendicularTitle;
+    QTest::newRow("1/49 times -49 is not -1")
+        << QStringList {"0", "49", "0", "1", "0", "1", "0", "-49"} << QStringList {"0.02040816326530612", "-49"}
+        << NotPerpendicularPrompt << NotPerpendicularTitle;
+    QTest::newRow("3 times -1/3 is -1") << QStringList {"0", "1", "0", "3", "0", "3", "0", "-1"}
+                                        << QStringList {"3", "-0.3333333333333333"} << PerpendicularPrompt
+                                        << PerpendicularTitle;
+    QTest::newRow("horizontal and steep")
+        << QStringList {"1", "5", "3", "3", "0", "1", "0", "1e22"} << QStringList {"0", "1e+22"}
+        << NotPerpendicularPrompt << NotPerpendicularTitle;
+}
+
+void PerpendTest::verdicts()
+{
+    QFETCH(QStringList, coordinates);
+    QFETCH(QStringList, results);
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+
+    MessageCatcher messages;
+    enterCoordinates(m_window, coordinates);
+    QTest::keyClick(m_window->Text8, Qt::Key_Return);
+    QCOMPARE(resultTexts(m_window), results);
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].prompt, prompt);
+    QCOMPARE(shown[0].title, title);
+    QCOMPARE(shown[0].icon, QMessageBox::Information);
+}
+
+void PerpendTest::anOverflowingProductLeavesBothSlopesShown()
+{
+    MessageCatcher messages;
+    const QStringList coordinates = {"1e100", "2e100", "0", "1e300", "1e100", "2e100", "0", "-1e300"};
+    enterCoordinates(m_window, coordinates);
+    QTest::mouseClick(m_window->Command1, Qt::LeftButton);
+
+    QCOMPARE(resultTexts(m_window), (QStringList {"1e+200", "-1e+200"}));
+    QCOMPARE(coordinateTexts(m_window), coordinates);
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QStringLiteral("Arithmetic Error: Overflow"));
+    QCOMPARE(shown[0].icon, QMessageBox::Warning);
+
+    m_window->mnuDefault->trigger();
+    m_window->mnuCalculate->trigger();
+    QCOMPARE(resultTexts(m_window), InitialResults);
+    QCOMPARE(messages.take().constFirst().title, PerpendicularTitle);
+}
+
+void PerpendTest::defaultValuesRestoreThisWindowsExample()
+{
+    enterCoordinates(m_window, QStringList(8, QStringLiteral("1")));
+    m_window->Text9->setText(QStringLiteral("kept"));
+    QTest::mouseClick(m_window->Command3, Qt::LeftButton);
+    QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
+    QCOMPARE(m_window->Text6->text(), QStringLiteral("16"));
+    QCOMPARE(m_window->Text8->text(), QStringLiteral("8"));
+    QCOMPARE(resultTexts(m_window), (QStringList {"kept", "-0.4"}));
+}
+
+void PerpendTest::helpShowsTheEasterEggFromTheEighthUse()
+{
+    MessageCatcher messages;
+    QStringList counts;
+    for (int use = 1; use <= 9; ++use) {
+        m_window->mnuHelp->trigger();
+        counts << m_window->Text11->text();
+    }
+    QCOMPARE(counts, (QStringList {"1", "2", "3", "4", "5", "6", "7", "7", "7"}));
+
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 9);
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(shown[i].prompt, HelpPrompt);
+        QCOMPARE(shown[i].title, QStringLiteral("How to use..."));
+        QCOMPARE(shown[i].icon, QMessageBox::Information);
+    }
+    for (int i = 7; i < 9; ++i) {
+        QCOMPARE(shown[i].prompt, EasterEggPrompt);
+        QCOMPARE(shown[i].title, QStringLiteral("Easter egg!"));
+        QCOMPARE(shown[i].icon, QMessageBox::Information);
+    }
+}
+
+void PerpendTest::helpCountIsUntouchedByClearAndDefaults()
+{
+    MessageCatcher messages;
+    pressHelp(3);
+    m_window->mnuClear->trigger();
+    QTest::mouseClick(m_window->Command3, Qt::LeftButton);
+    QCOMPARE(m_window->Text11->text(), QStringLiteral("3"));
+}
+
+void PerpendTest::helpCountStartsAgainWhenTheWindowReopens()
+{
+    MessageCatcher messages;
+    pressHelp(3);
+    reopen();
+    QCOMPARE(m_window->Text11->text(), QStringLiteral("0"));
+    messages.take();
+
+    pressHelp(8);
+    const QList<ShownMessage> shown = messages.take();
+    QCOMPARE(shown.size(), 8);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(shown[i].prompt, HelpPrompt);
+    QCOMPARE(shown[7].prompt, EasterEggPrompt);
+
+    // Past the egg, reopening starts the count again too.
+    reopen();
+    QCOMPARE(m_window->Text11->text(), QStringLiteral("0"));
+}
+
+QTEST_MAIN(PerpendTest)
+#include "tst_perpend.moc"
