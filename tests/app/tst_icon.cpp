@@ -1,0 +1,34 @@
+#include <QIcon>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+// The program's icon, compiled in from the same resource file as the program's.
+class IconTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void isOne32By32SixteenColourPicture();
+};
+
+void IconTest::isOne32By32SixteenColourPicture()
+{
+    const QImage image(QStringLiteral(":/icons/slopometer.xpm"));
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(32, 32));
+
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    }
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    QVERIFY(colours.size() > 2); // a picture, not a blank square
+
+    const QIcon icon(QStringLiteral(":/icons/slopometer.xpm"));
+    QCOMPARE(icon.availableSizes(), QList{QSize(32, 32)});
+}
+
+QTEST_MAIN(IconTest)
+#include "tst_icon.moc"
