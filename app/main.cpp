@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Slopometer"));
     QApplication::setApplicationVersion(QStringLiteral(SLOPOMETER_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("slopometer"));
+    QApplication::setDesktopFileName(QStringLiteral("org.slopometer.Slopometer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/slopometer.xpm")));
 
     toolkit::showWindow<windows::Select>();

@@ -1,9 +1,13 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, and only those
-# that are missing: a second run installs nothing.
+# that are missing: a second run installs nothing. Further packages may be
+# named as arguments.
 set -eu
 
-packages="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core"
+# Build and tests; dpkg-dev and file let CPack compute the package's
+# dependencies; the validators check the desktop integration files.
+packages="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core
+          dpkg-dev file desktop-file-utils appstream $*"
 
 missing=""
 for package in $packages; do

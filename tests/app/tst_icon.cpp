@@ -3,13 +3,15 @@
 #include <QSet>
 #include <QTest>
 
-// The program's icon, compiled in from the same resource file as the program's.
+// The program's icon, compiled in from the same resource file as the program's,
+// and the copy installed for desktops.
 class IconTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void isOne32By32SixteenColourPicture();
+    void installedPngIsTheSamePicture();
 };
 
 void IconTest::isOne32By32SixteenColourPicture()
@@ -28,6 +30,14 @@ void IconTest::isOne32By32SixteenColourPicture()
 
     const QIcon icon(QStringLiteral(":/icons/slopometer.xpm"));
     QCOMPARE(icon.availableSizes(), QList{QSize(32, 32)});
+}
+
+void IconTest::installedPngIsTheSamePicture()
+{
+    const QImage compiledIn(QStringLiteral(":/icons/slopometer.xpm"));
+    const QImage installed(QStringLiteral(ICON_DIR "/slopometer.png"));
+    QVERIFY(!installed.isNull());
+    QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), compiledIn.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(IconTest)
