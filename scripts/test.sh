@@ -1,10 +1,13 @@
 #!/bin/sh
-# Installs what is missing, then builds and runs every test headless twice:
-# a normal build, and one under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer. Fails if either fails.
+# Installs what is missing, then runs every check headless:
+#  - builds and runs the test suite twice: a normal build, and one under
+#    AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer;
+#  - static analysis (scripts/lint.sh);
+#  - each fuzz target for 30 seconds (scripts/fuzz.sh).
+# Fails if any of them fails.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh clang libclang-rt-14-dev clang-tidy cppcheck
 export QT_QPA_PLATFORM=offscreen
 
 status=0
@@ -16,4 +19,12 @@ for preset in default sanitize; do
         status=1
     fi
 done
+
+echo "=== static analysis"
+scripts/lint.sh || status=1
+
+echo "=== fuzzing"
+scripts/fuzz.sh 30 || status=1
+
+[ $status -eq 0 ] && echo "=== all checks passed" || echo "=== FAILED"
 exit $status

@@ -156,7 +156,7 @@ void ToolkitTest::tabFollowsTheTabIndexAndWraps()
     const QList<QWidget *> forward = {m_window->textBox("Text1"), m_window->button("Press"), m_window->button("Other"),
                                       m_window->textBox("Text2")};
     QCOMPARE(QApplication::focusWidget(), m_window->textBox("Text2"));
-    for (QWidget *expected : forward) {
+    for (const QWidget *expected : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected);
     }

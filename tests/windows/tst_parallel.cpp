@@ -273,9 +273,8 @@ void ParallelTest::resultBoxesAreNeverRead()
 
 void ParallelTest::lengthLimitsAndTooltips()
 {
-    QLineEdit *const limited[] = {m_window->Text1, m_window->Text2, m_window->Text4, m_window->Text5,
-                                  m_window->Text6, m_window->Text7, m_window->Text8};
-    for (QLineEdit *box : limited) {
+    for (QLineEdit *box : {m_window->Text1, m_window->Text2, m_window->Text4, m_window->Text5, m_window->Text6,
+                           m_window->Text7, m_window->Text8}) {
         box->clear();
         QTest::keyClicks(box, QStringLiteral("123456789"));
         QCOMPARE(box->text(), QStringLiteral("12345678"));
@@ -296,7 +295,7 @@ void ParallelTest::tabOrderFollowsTheDesign()
            m_window->Command3, m_window->Command4, m_window->Text5,  m_window->Text6,    m_window->Text7,
            m_window->Text8,    m_window->Text9,    m_window->Text10, m_window->Text1};
     QCOMPARE(QApplication::focusWidget(), m_window->Text1);
-    for (QWidget *expected : order) {
+    for (const QWidget *expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected);
     }

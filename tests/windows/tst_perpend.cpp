@@ -131,7 +131,7 @@ void PerpendTest::focusOpensOnText8AndFollowsTheReversedOrder()
            m_window->Command2, m_window->Command1, m_window->Text4,  m_window->Text3,    m_window->Text2,
            m_window->Text1,    m_window->Text9,    m_window->Text10, m_window->Text8};
     QCOMPARE(QApplication::focusWidget(), m_window->Text8);
-    for (QWidget *expected : order) {
+    for (const QWidget *expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected);
     }

@@ -70,7 +70,7 @@ void SelectTest::showsItsDesign()
 void SelectTest::tabCyclesThroughTheButtons()
 {
     QCOMPARE(QApplication::focusWidget(), m_select->Command1);
-    for (QWidget *expected : {m_select->Command2, m_select->Command3, m_select->Command1}) {
+    for (const QWidget *expected : {m_select->Command2, m_select->Command3, m_select->Command1}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected);
     }

@@ -83,15 +83,15 @@ QWidget *FormWindow::createControl(const ControlSpec &spec)
     }
     case ControlKind::PushButton:
     case ControlKind::DefaultButton: {
-        auto *button = new QPushButton(toQString(spec.caption), m_client);
+        auto *pushButton = new QPushButton(toQString(spec.caption), m_client);
         // Outside a dialog Qt lets Enter press a focused button only when
         // it is an auto-default one.
-        button->setAutoDefault(true);
+        pushButton->setAutoDefault(true);
         if (spec.kind == ControlKind::DefaultButton) {
-            button->setDefault(true);
-            m_defaultButton = button;
+            pushButton->setDefault(true);
+            m_defaultButton = pushButton;
         }
-        widget = button;
+        widget = pushButton;
         break;
     }
     }
@@ -143,26 +143,26 @@ QWidget *FormWindow::control(std::string_view name) const
 
 QLineEdit *FormWindow::textBox(std::string_view name) const
 {
-    auto *box = qobject_cast<QLineEdit *>(control(name));
-    if (box == nullptr)
+    auto *found = qobject_cast<QLineEdit *>(control(name));
+    if (found == nullptr)
         throw std::logic_error(std::string(name) + " is not a text box");
-    return box;
+    return found;
 }
 
 QPushButton *FormWindow::button(std::string_view name) const
 {
-    auto *button = qobject_cast<QPushButton *>(control(name));
-    if (button == nullptr)
+    auto *found = qobject_cast<QPushButton *>(control(name));
+    if (found == nullptr)
         throw std::logic_error(std::string(name) + " is not a push button");
-    return button;
+    return found;
 }
 
 QLabel *FormWindow::label(std::string_view name) const
 {
-    auto *label = qobject_cast<QLabel *>(control(name));
-    if (label == nullptr)
+    auto *found = qobject_cast<QLabel *>(control(name));
+    if (found == nullptr)
         throw std::logic_error(std::string(name) + " is not a label");
-    return label;
+    return found;
 }
 
 void FormWindow::keyPressEvent(QKeyEvent *event)

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Builds the libFuzzer targets of the number core with clang and runs each
+# for SECONDS (default 60), starting from the committed seed corpus. What a
+# run adds to the corpus stays in build/fuzz/corpus; a failing input is
+# written to build/fuzz/ and fails the command.
+set -eu
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+scripts/setup.sh clang libclang-rt-14-dev
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+status=0
+for target in read_coordinate format_number line_tests; do
+    corpus=build/fuzz/corpus/$target
+    log=build/fuzz/$target.log
+    mkdir -p "$corpus"
+    if build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+        -artifact_prefix=build/fuzz/ "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+        echo "fuzz_$target: $runs executions in $seconds s, no failure"
+    else
+        tail -n 40 "$log"
+        echo "fuzz_$target: FAILED (see $log)"
+        status=1
+    fi
+done
+exit $status

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Static analysis: clang-tidy (.clang-tidy: bugprone, performance, modernize,
+# readability) over the program's and the fuzzers' sources, and cppcheck over
+# every source, tests included. Any finding fails the command.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/setup.sh clang-tidy cppcheck clang libclang-rt-14-dev
+# The compile commands of both builds tell clang-tidy how each file is built.
+cmake --preset default >/dev/null
+cmake --preset fuzz >/dev/null
+
+status=0
+echo "clang-tidy: program sources"
+git ls-files -co --exclude-standard 'geometry/*.cpp' 'ui/*.cpp' 'app/*.cpp' | xargs -P 2 -n 2 clang-tidy -p build/default --quiet || status=1
+echo "clang-tidy: fuzz targets"
+git ls-files -co --exclude-standard 'fuzz/*.cpp' | xargs -P 2 -n 2 clang-tidy -p build/fuzz --quiet || status=1
+
+echo "cppcheck: all sources"
+cppcheck --enable=warning,style,performance,portability --std=c++20 --library=qt --library=googletest \
+    --error-exitcode=1 --inline-suppr --quiet --suppress=missingIncludeSystem \
+    -I . -I tests/support geometry ui app fuzz tests || status=1
+
+if [ $status -eq 0 ]; then echo "lint: clean"; else echo "lint: FAILED"; fi
+exit $status
