@@ -1,8 +1,9 @@
+#include "program_icon.h"
+
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/select.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -10,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Slopometer"));
     QApplication::setApplicationVersion(QStringLiteral(SLOPOMETER_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.slopometer.Slopometer"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/slopometer.xpm")));
+    QApplication::setWindowIcon(programIcon());
 
     toolkit::showWindow<windows::Select>();
     const int status = QApplication::exec();

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!std::isfinite(value))
         return 0;
 
-    const std::string text = geometry::formatNumber(value);
+    const std::string text = geometry::formatNumber(value).str();
     if (!matchesNumberGrammar(text) || text.size() > MaxLength) {
         std::fprintf(stderr, "bad text \"%s\" for %a\n", text.c_str(), value);
         std::abort();

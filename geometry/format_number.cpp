@@ -1,61 +1,100 @@
 #include "number_text.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string_view>
+#include <cstring>
 
 namespace geometry {
 
-std::string formatNumber(double value)
+NumberText::NumberText(const char *chars, std::size_t size) noexcept
+    : m_size(static_cast<std::uint8_t>(std::min(size, Capacity)))
 {
-    if (value == 0.0)
-        return "0";
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value < 0 ? "-Infinity" : "Infinity";
+    std::memcpy(m_chars, chars, m_size);
+}
 
-    // Shortest round-trip digits in scientific form, e.g. "-2.5e-01".
-    std::array<char, 32> buffer {};
-    const auto result
-        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
-    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+namespace {
 
-    const bool negative = scientific.front() == '-';
-    const std::size_t exponentMark = scientific.find('e');
-    std::string digits;
-    for (const char c : scientific.substr(negative ? 1 : 0, exponentMark - (negative ? 1 : 0)))
-        if (c != '.')
-            digits += c;
-    const int exponent = std::atoi(scientific.data() + exponentMark + 1);
+constexpr std::size_t MaxDigits = 17;
 
-    // Lay the digits out as ECMAScript's Number::toString does: k digits, and
-    // the decimal point n places from the left of the first one.
-    const int k = static_cast<int>(digits.size());
-    const int n = exponent + 1;
-    std::string text = negative ? "-" : "";
-    if (k <= n && n <= 21) {
-        text += digits;
-        text.append(static_cast<std::size_t>(n - k), '0');
-    } else if (0 < n && n <= 21) {
-        text += digits.substr(0, static_cast<std::size_t>(n));
-        text += '.';
-        text += digits.substr(static_cast<std::size_t>(n));
-    } else if (-6 < n && n <= 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-n), '0');
-        text += digits;
-    } else {
-        text += digits.front();
-        if (k > 1) {
-            text += '.';
-            text += digits.substr(1);
-        }
-        text += n - 1 < 0 ? "e-" : "e+";
-        text += std::to_string(std::abs(n - 1));
+// Copies count (at most 17) digits. Copying a fixed 17 bytes lets the
+// compiler inline it; the buffers have room for the excess.
+char *copyDigits(const char *digits, int count, char *out)
+{
+    std::memcpy(out, digits, MaxDigits);
+    return out + count;
+}
+
+// Writes a finite, nonzero value into text.
+void layOut(double value, NumberText &text)
+{
+    // Shortest round-trip digits in scientific form: "d.ddde-XX", with the
+    // first digit at [1] so that all k digits stand together from there.
+    char scientific[NumberText::Capacity] = {};
+    const char *const end = std::to_chars(scientific + 1, scientific + sizeof scientific, std::fabs(value),
+                                          std::chars_format::scientific)
+                                .ptr;
+    // The exponent is the last few characters: "e+XX" or "e-XXX".
+    const char *mark = end - 3;
+    while (*mark != 'e')
+        --mark;
+    int exponent = 0;
+    for (const char *p = mark + 2; p != end; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    if (mark[1] == '-')
+        exponent = -exponent;
+    const char *digits = scientific + 1;
+    if (digits[1] == '.') {
+        scientific[2] = scientific[1];
+        ++digits;
     }
+    const int k = static_cast<int>(mark - digits);
+
+    // Lay the digits out as ECMAScript's Number::toString does: k digits
+    // and the decimal point n places to the right of the first one.
+    char *out = text.begin();
+    if (value < 0)
+        *out++ = '-';
+    const int n = exponent + 1;
+    if (k <= n && n <= 21) {
+        out = copyDigits(digits, k, out);
+        out = std::fill_n(out, n - k, '0');
+    } else if (0 < n && n <= 21) {
+        out = copyDigits(digits, n, out);
+        *out++ = '.';
+        out = copyDigits(digits + n, k - n, out);
+    } else if (-6 < n && n <= 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -n, '0');
+        out = copyDigits(digits, k, out);
+    } else {
+        *out++ = digits[0];
+        if (k > 1) {
+            *out++ = '.';
+            out = copyDigits(digits + 1, k - 1, out);
+        }
+        *out++ = 'e';
+        *out++ = n - 1 < 0 ? '-' : '+';
+        out = std::to_chars(out, text.begin() + NumberText::Capacity, std::abs(n - 1)).ptr;
+    }
+    text.resize(static_cast<std::size_t>(out - text.begin()));
+}
+
+} // namespace
+
+NumberText formatNumber(double value)
+{
+    // One named result on every path, built in place: no copy of the text.
+    NumberText text;
+    if (value == 0.0)
+        text = NumberText("0", 1);
+    else if (std::isnan(value))
+        text = NumberText("NaN", 3);
+    else if (std::isinf(value))
+        text = value < 0 ? NumberText("-Infinity", 9) : NumberText("Infinity", 8);
+    else
+        layOut(value, text);
     return text;
 }
 

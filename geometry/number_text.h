@@ -1,9 +1,41 @@
 #pragma once
 
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 namespace geometry {
+
+// The text of one rendered number: at most 25 characters, held by value so
+// that rendering never allocates (the room beyond them lets rendering copy
+// digits in fixed-size blocks).
+class NumberText
+{
+public:
+    static constexpr std::size_t Capacity = 40;
+
+    NumberText() = default;
+    NumberText(const char *chars, std::size_t size) noexcept;
+
+    // Rendering writes straight into the text: at most Capacity characters
+    // at begin(), then resize() to what was written.
+    [[nodiscard]] char *begin() noexcept { return m_chars; }
+    void resize(std::size_t size) noexcept { m_size = static_cast<std::uint8_t>(size); }
+
+    [[nodiscard]] std::string_view view() const noexcept { return {m_chars, m_size}; }
+    [[nodiscard]] std::string str() const { return std::string(view()); }
+    [[nodiscard]] const char *data() const noexcept { return m_chars; }
+    [[nodiscard]] std::size_t size() const noexcept { return m_size; }
+    operator std::string_view() const noexcept { return view(); }
+
+    friend bool operator==(const NumberText &text, std::string_view other) noexcept { return text.view() == other; }
+    friend std::ostream &operator<<(std::ostream &out, const NumberText &text) { return out << text.view(); }
+
+private:
+    char m_chars[Capacity]; // only the first m_size are ever read
+    std::uint8_t m_size = 0;
+};
 
 // Reads the number a field's text begins with, correctly rounded to the
 // nearest double; a text that does not begin with a number reads 0.
@@ -16,6 +48,6 @@ namespace geometry {
 // The shortest text that reads back to the same double, laid out as plain
 // decimal for 1e-6 <= |x| < 1e21 and in exponent notation ("1e+200", "-2.5e-10")
 // otherwise. Both zeros render "0"; the decimal point is always '.'.
-[[nodiscard]] std::string formatNumber(double value);
+[[nodiscard]] NumberText formatNumber(double value);
 
 } // namespace geometry

@@ -13,85 +13,81 @@ constexpr bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::size_t skipDigits(std::string_view text, std::size_t pos)
+const char *skipDigits(const char *p, const char *end)
 {
-    while (pos < text.size() && isDigit(text[pos]))
-        ++pos;
-    return pos;
+    while (p != end && isDigit(*p))
+        ++p;
+    return p;
 }
 
 // Exponents beyond this are clamped while scanning; any number with such an
 // exponent and a nonzero digit is far outside the double range already.
-constexpr std::int64_t kExponentClamp = 1'000'000'000'000'000;
+constexpr std::int64_t ExponentClamp = 1'000'000'000'000'000;
 
-// The power of ten of the first nonzero digit of a mantissa, with its
-// exponent applied. Only asked when the conversion reported a result out of
-// range, to tell an overflow (large) from an underflow (tiny).
-std::int64_t leadingDecimalOrder(std::string_view mantissa, std::int64_t exponent)
+// Whether a number that the conversion found out of range is too large, as
+// opposed to too small: the power of ten of its first nonzero digit, with
+// the exponent applied, is positive. `number` starts at its first digit or
+// point; the scan follows the reading grammar. Rarely needed: kept out of
+// the way of the common path.
+[[gnu::cold, gnu::noinline]] bool isBeyondTheLargest(const char *number, const char *end)
 {
-    const std::size_t point = mantissa.find('.');
-    const std::size_t integerDigits = point == std::string_view::npos ? mantissa.size() : point;
-    const std::size_t firstNonzero = mantissa.find_first_not_of("0.");
-    const auto order = firstNonzero < integerDigits
-        ? static_cast<std::int64_t>(integerDigits - firstNonzero) - 1
-        : static_cast<std::int64_t>(integerDigits) - static_cast<std::int64_t>(firstNonzero);
-    return order + exponent;
+    const char *p = skipDigits(number, end);
+    const char *const point = p;
+    if (p != end && *p == '.')
+        p = skipDigits(p + 1, end);
+    const char *const mantissaEnd = p;
+
+    std::int64_t exponent = 0;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negative = p != end && *p == '-';
+        if (p != end && (*p == '-' || *p == '+'))
+            ++p;
+        for (; p != end && isDigit(*p) && exponent < ExponentClamp; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+
+    const char *first = number;
+    while (first != mantissaEnd && (*first == '0' || *first == '.'))
+        ++first;
+    const std::int64_t order = first < point ? point - first - 1 : point - first;
+    return order + exponent > 0;
 }
 
 } // namespace
 
 double readCoordinate(std::string_view text)
 {
-    std::size_t pos = 0;
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
-        ++pos;
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    while (p != end && (*p == ' ' || *p == '\t')) [[unlikely]]
+        ++p;
 
     bool negative = false;
-    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
-        negative = text[pos] == '-';
-        ++pos;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
     }
 
-    const std::size_t mantissaStart = pos;
-    pos = skipDigits(text, pos);
-    std::size_t digitCount = pos - mantissaStart;
-    if (pos < text.size() && text[pos] == '.') {
-        const std::size_t fractionStart = pos + 1;
-        pos = skipDigits(text, fractionStart);
-        digitCount += pos - fractionStart;
-    }
-    if (digitCount == 0)
-        return 0.0; // "", "abc", "-", "." and the like
-    const std::size_t mantissaEnd = pos;
+    // A number goes on with a digit, or a point and a digit. Anything else
+    // ("", "abc", "-", ".", "+-1", "inf", "nan") is no number and reads 0.
+    if (p == end) [[unlikely]]
+        return 0.0;
+    if (!isDigit(*p) && !(*p == '.' && p + 1 != end && isDigit(p[1]))) [[unlikely]]
+        return 0.0;
 
-    // An exponent counts only with at least one digit: "1e" and "1e+" read 1.
-    std::int64_t exponent = 0;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        std::size_t digitsStart = pos + 1;
-        bool negativeExponent = false;
-        if (digitsStart < text.size() && (text[digitsStart] == '-' || text[digitsStart] == '+')) {
-            negativeExponent = text[digitsStart] == '-';
-            ++digitsStart;
-        }
-        const std::size_t digitsEnd = skipDigits(text, digitsStart);
-        if (digitsEnd > digitsStart) {
-            for (std::size_t i = digitsStart; i < digitsEnd && exponent < kExponentClamp; ++i)
-                exponent = exponent * 10 + (text[i] - '0');
-            if (negativeExponent)
-                exponent = -exponent;
-            pos = digitsEnd;
-        }
-    }
-
-    // The span holds exactly the grammar scanned above (no sign), so the
-    // standard conversion sees no "inf", "nan", hex or locale forms.
-    const std::string_view span = text.substr(mantissaStart, pos - mantissaStart);
+    // From a digit or a point on, the standard general format is exactly the
+    // rest of our grammar: digits with at most one point, then an exponent
+    // only where a digit follows its letter and optional sign ("1e" and
+    // "1e+" read 1). Signs, "inf", "nan" and hex never get this far. The
+    // conversion reads no further than the number, correctly rounded and
+    // locale-free, in time linear in its length.
     double magnitude = 0.0;
-    const auto [end, error]
-        = std::from_chars(span.data(), span.data() + span.size(), magnitude, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        const std::string_view mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
-        if (leadingDecimalOrder(mantissa, exponent) > 0)
+    const auto [numberEnd, error] = std::from_chars(p, end, magnitude, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) [[unlikely]] {
+        if (isBeyondTheLargest(p, end))
             throw ArithmeticError(ArithmeticError::Kind::Overflow);
         magnitude = 0.0; // too small for a double: the nearest double is zero
     }

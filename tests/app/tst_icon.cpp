@@ -1,3 +1,5 @@
+#include "program_icon.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QSet>
@@ -28,8 +30,11 @@ void IconTest::isOne32By32SixteenColourPicture()
     QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
     QVERIFY(colours.size() > 2); // a picture, not a blank square
 
-    const QIcon icon(QStringLiteral(":/icons/slopometer.xpm"));
+    // What the program sets on its windows is that same picture.
+    const QIcon icon = programIcon();
     QCOMPARE(icon.availableSizes(), QList{QSize(32, 32)});
+    QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+             image.convertToFormat(QImage::Format_ARGB32));
 }
 
 void IconTest::installedPngIsTheSamePicture()

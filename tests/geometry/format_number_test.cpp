@@ -78,7 +78,7 @@ TEST(FormatNumber, ReadsBackToTheSameDouble)
         if (!std::isfinite(value) || value == 0.0)
             continue;
         ++checked;
-        const std::string text = formatNumber(value);
+        const geometry::NumberText text = formatNumber(value);
         if (!sameBits(readCoordinate(text), value)) {
             ADD_FAILURE() << text << " does not read back to " << std::hexfloat << value;
             break;

@@ -25,6 +25,11 @@ using windows::Select;
 
 namespace {
 
+QString toQString(const geometry::NumberText &text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // What a calculation should end in: both result texts and the box shown.
 struct Outcome
 {
@@ -38,9 +43,9 @@ Outcome expectedOutcome(const std::array<double, 8> &c, QStringList results, geo
 {
     try {
         const double slopeI = geometry::slopeOf({c[0], c[1], c[2], c[3]});
-        results[0] = QString::fromStdString(geometry::formatNumber(slopeI));
+        results[0] = toQString(geometry::formatNumber(slopeI));
         const double slopeII = geometry::slopeOf({c[4], c[5], c[6], c[7]});
-        results[1] = QString::fromStdString(geometry::formatNumber(slopeII));
+        results[1] = toQString(geometry::formatNumber(slopeII));
         const bool holds = kind == geometry::RelationKind::Parallel ? geometry::testParallel(slopeI, slopeII)
                                                                      : geometry::testPerpendicular(slopeI, slopeII);
         return {results, QString::fromUtf8(geometry::verdictMessage(kind, holds).title.data())};

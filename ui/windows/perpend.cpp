@@ -69,7 +69,8 @@ void Perpend::mnuHelp_Click()
                                             "defining them with this program."),
                              QStringLiteral("How to use..."), geometry::MessageIcon::Information);
         const int uses = toolkit::getText(Text11).toInt() + 1;
-        toolkit::setText(Text11, QString::fromStdString(geometry::formatNumber(uses)));
+        const geometry::NumberText count = geometry::formatNumber(uses);
+        toolkit::setText(Text11, QString::fromLatin1(count.data(), static_cast<qsizetype>(count.size())));
     } else {
         toolkit::showMessage(this,
                              QStringLiteral("Greetings from outer space! What have you been doing asking for help "

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's icon, from the XPM picture compiled in as a resource.
+QIcon programIcon();

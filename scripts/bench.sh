@@ -1,0 +1,21 @@
+#!/bin/sh
+# Builds the benchmarks (optimised) and prints their figures:
+#  - the number core against std::from_chars and std::to_chars;
+#  - start-up to the first paint, and memory, against a minimal Qt Widgets
+#    program, timed over RUNS alternating runs (default 30) on a virtual X
+#    server, then counted in instructions under callgrind;
+#  - Calculate from the click to the box, in the real windows (offscreen).
+set -eu
+cd "$(dirname "$0")/.."
+runs=${1:-30}
+scripts/setup.sh libbenchmark-dev xvfb xauth valgrind
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+
+echo "=== number core"
+build/bench/bench/number_bench --benchmark_min_time=0.5
+echo "=== start-up"
+xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench/startup_bench build/bench/app/slopometer \
+    build/bench/bench/minimal_window "$PWD/build/bench/bench/libfirst_paint_probe.so" "$runs"
+echo "=== calculate"
+QT_QPA_PLATFORM=offscreen build/bench/bench/calculate_bench 2>/dev/null
