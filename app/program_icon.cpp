@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <algorithm>
 #include <vector>
 
 QIcon programIcon()
@@ -22,11 +23,9 @@ QIcon programIcon()
         if (open >= 0 && close > open)
             lines.append(line.mid(open + 1, close - open - 1));
     }
-    std::vector<const char *> rows;
-    rows.reserve(static_cast<std::size_t>(lines.size()));
-    for (const QByteArray &line : lines)
-        rows.push_back(line.constData());
-    if (rows.empty())
+    if (lines.isEmpty())
         return {};
-    return QIcon(QPixmap::fromImage(QImage(rows.data())));
+    std::vector<const char *> rows(static_cast<std::size_t>(lines.size()));
+    std::ranges::transform(lines, rows.begin(), &QByteArray::constData);
+    return {QPixmap::fromImage(QImage(rows.data()))};
 }

@@ -37,6 +37,14 @@ long long monotonicNs()
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
+// The strings as a null-terminated array, as exec takes them.
+std::vector<char *> pointersTo(std::vector<std::string> &strings)
+{
+    std::vector<char *> pointers(strings.size() + 1, nullptr);
+    std::transform(strings.begin(), strings.end(), pointers.begin(), [](std::string &text) { return text.data(); });
+    return pointers;
+}
+
 std::vector<char *> environmentWith(const std::string &preload, std::vector<std::string> &storage)
 {
     storage.clear();
@@ -45,11 +53,7 @@ std::vector<char *> environmentWith(const std::string &preload, std::vector<std:
             storage.emplace_back(*variable);
     }
     storage.push_back("LD_PRELOAD=" + preload);
-    std::vector<char *> pointers;
-    for (std::string &entry : storage)
-        pointers.push_back(entry.data());
-    pointers.push_back(nullptr);
-    return pointers;
+    return pointersTo(storage);
 }
 
 // Runs a command with the probe preloaded; returns what it printed on the
@@ -78,10 +82,7 @@ Finished runCaptured(std::vector<std::string> command, const std::string &probe,
 
     std::vector<std::string> storage;
     std::vector<char *> environment = environmentWith(probe, storage);
-    std::vector<char *> arguments;
-    for (std::string &argument : command)
-        arguments.push_back(argument.data());
-    arguments.push_back(nullptr);
+    std::vector<char *> arguments = pointersTo(command);
 
     if (startNs != nullptr)
         *startNs = monotonicNs();
@@ -106,11 +107,11 @@ Finished runCaptured(std::vector<std::string> command, const std::string &probe,
 std::optional<Run> timedRun(const std::vector<std::string> &command, const std::string &probe)
 {
     long long start = 0;
-    const auto [output, status, pid] = runCaptured(command, probe, 1, &start);
+    const Finished finished = runCaptured(command, probe, 1, &start);
     long long painted = 0;
     Run run;
-    if (status != 0
-        || std::sscanf(output.c_str(), "first-paint %lld %ld %d %d", &painted, &run.residentKb, &run.width,
+    if (finished.status != 0
+        || std::sscanf(finished.output.c_str(), "first-paint %lld %ld %d %d", &painted, &run.residentKb, &run.width,
                        &run.height)
                != 4)
         return std::nullopt;
@@ -121,13 +122,13 @@ std::optional<Run> timedRun(const std::vector<std::string> &command, const std::
 long long instructionCount(std::vector<std::string> command, const std::string &probe)
 {
     command.insert(command.begin(), {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"});
-    const auto [output, status, pid] = runCaptured(command, probe, 2);
+    const Finished finished = runCaptured(command, probe, 2);
     // The program's own count: a process it forks reports its own too.
-    const std::string mark = "==" + std::to_string(pid) + "== Collected : ";
-    const std::size_t at = output.find(mark);
-    if (status != 0 || at == std::string::npos)
+    const std::string mark = "==" + std::to_string(finished.pid) + "== Collected : ";
+    const std::size_t at = finished.output.find(mark);
+    if (finished.status != 0 || at == std::string::npos)
         return -1;
-    return std::atoll(output.c_str() + at + mark.size());
+    return std::atoll(finished.output.c_str() + at + mark.size());
 }
 
 template <class T>

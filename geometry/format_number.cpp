@@ -43,9 +43,9 @@ void layOut(double value, NumberText &text)
         exponent = exponent * 10 + (*p - '0');
     if (mark[1] == '-')
         exponent = -exponent;
-    const char *digits = scientific + 1;
+    char *digits = scientific + 1;
     if (digits[1] == '.') {
-        scientific[2] = scientific[1];
+        digits[1] = digits[0]; // over the point
         ++digits;
     }
     const int k = static_cast<int>(mark - digits);

@@ -33,7 +33,7 @@ public:
     friend std::ostream &operator<<(std::ostream &out, const NumberText &text) { return out << text.view(); }
 
 private:
-    char m_chars[Capacity]; // only the first m_size are ever read
+    char m_chars[Capacity] = {};
     std::uint8_t m_size = 0;
 };
 

@@ -18,7 +18,7 @@ git ls-files -co --exclude-standard 'fuzz/*.cpp' | xargs -P 2 -n 2 clang-tidy -p
 echo "cppcheck: all sources"
 cppcheck --enable=warning,style,performance,portability --std=c++20 --library=qt --library=googletest \
     --error-exitcode=1 --inline-suppr --quiet --suppress=missingIncludeSystem \
-    -I . -I tests/support geometry ui app fuzz tests || status=1
+    -I . -I tests/support geometry ui app fuzz bench tests || status=1
 
 if [ $status -eq 0 ]; then echo "lint: clean"; else echo "lint: FAILED"; fi
 exit $status
