@@ -33,13 +33,14 @@ protected:
         auto *box = qobject_cast<QMessageBox *>(watched);
         if (box != nullptr && event->type() == QEvent::Show) {
             shownAt = Clock::now();
-            QMetaObject::invokeMethod(box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
         }
         return false;
     }
 };
 
-template <class Window>
+template<class Window>
 void calculate(benchmark::State &state, bool failing)
 {
     BoxTimer timer;
@@ -62,18 +63,20 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    benchmark::RegisterBenchmark("calculate/Parallel/default example", calculate<windows::Parallel>, false)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("calculate/Perpend/default example", calculate<windows::Perpend>, false)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("calculate/Parallel/line I vertical", calculate<windows::Parallel>, true)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("calculate/Perpend/line I vertical", calculate<windows::Perpend>, true)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
+    using Calculation = void (*)(benchmark::State &, bool);
+    const struct
+    {
+        const char *name;
+        Calculation calculation;
+        bool failing;
+    } cases[] = {
+        {"calculate/Parallel/default example", calculate<windows::Parallel>, false},
+        {"calculate/Perpend/default example", calculate<windows::Perpend>, false},
+        {"calculate/Parallel/line I vertical", calculate<windows::Parallel>, true},
+        {"calculate/Perpend/line I vertical", calculate<windows::Perpend>, true},
+    };
+    for (const auto &c : cases)
+        benchmark::RegisterBenchmark(c.name, c.calculation, c.failing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -38,7 +38,7 @@ protected:
             QWidget *window = static_cast<QWidget *>(watched)->window();
             // Queued: runs once this paint and the flush to the screen are done.
             QTimer::singleShot(0, window, [window] {
-                timespec now{};
+                timespec now {};
                 clock_gettime(CLOCK_MONOTONIC, &now);
                 std::printf("first-paint %lld %ld %d %d\n",
                             static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec, residentKilobytes(),

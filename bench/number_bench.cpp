@@ -134,10 +134,10 @@ void registerPair(const std::string &name, const std::vector<double> &values)
 int main(int argc, char **argv)
 {
     registerPair("field texts", fieldTexts());
-    registerPair("100000 random digits", std::vector{randomDigits(100'000)});
-    registerPair("10000000 random digits", std::vector{randomDigits(10'000'000)});
-    registerPair("100000 digits above halfway", std::vector{justAboveHalfway(100'000)});
-    registerPair("10000000 digits above halfway", std::vector{justAboveHalfway(10'000'000)});
+    registerPair("100000 random digits", std::vector {randomDigits(100'000)});
+    registerPair("10000000 random digits", std::vector {randomDigits(10'000'000)});
+    registerPair("100000 digits above halfway", std::vector {justAboveHalfway(100'000)});
+    registerPair("10000000 digits above halfway", std::vector {justAboveHalfway(10'000'000)});
     registerPair("typical slopes", typicalSlopes());
     registerPair("random doubles", randomDoubles());
 

@@ -32,7 +32,7 @@ struct Run
 
 long long monotonicNs()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
@@ -93,7 +93,7 @@ Finished runCaptured(std::vector<std::string> command, const std::string &probe,
     }
     close(pipeFds[1]);
     std::string output;
-    std::array<char, 4096> buffer{};
+    std::array<char, 4096> buffer {};
     ssize_t count = 0;
     while ((count = read(pipeFds[0], buffer.data(), buffer.size())) > 0)
         output.append(buffer.data(), static_cast<std::size_t>(count));
@@ -113,7 +113,7 @@ std::optional<Run> timedRun(const std::vector<std::string> &command, const std::
     if (finished.status != 0
         || std::sscanf(finished.output.c_str(), "first-paint %lld %ld %d %d", &painted, &run.residentKb, &run.width,
                        &run.height)
-               != 4)
+            != 4)
         return std::nullopt;
     run.milliseconds = static_cast<double>(painted - start) / 1e6;
     return run;
@@ -131,7 +131,7 @@ long long instructionCount(std::vector<std::string> command, const std::string &
     return std::atoll(finished.output.c_str() + at + mark.size());
 }
 
-template <class T>
+template<class T>
 T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
@@ -158,8 +158,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     const std::vector<std::string> programCommand = {program};
-    const std::vector<std::string> minimalCommand = {minimal, std::to_string(first->width),
-                                                     std::to_string(first->height)};
+    const std::vector<std::string> minimalCommand
+        = {minimal, std::to_string(first->width), std::to_string(first->height)};
 
     std::vector<double> programMs, minimalMs;
     std::vector<long> programKb, minimalKb;

@@ -17,7 +17,7 @@ namespace {
 bool matchesNumberGrammar(const std::string &text)
 {
     static regex_t pattern = [] {
-        regex_t compiled{};
+        regex_t compiled {};
         regcomp(&compiled, "^-?(0|[1-9][0-9]*)([.][0-9]*[1-9])?$|^-?[1-9]([.][0-9]*[1-9])?e[-+][1-9][0-9]*$",
                 REG_EXTENDED | REG_NOSUB);
         return compiled;

@@ -28,8 +28,8 @@ std::optional<double> checkedSlope(const geometry::LineEntry &line)
         require(std::isfinite(slope) && std::isfinite(rise) && std::isfinite(run) && run != 0.0);
         return slope;
     } catch (const geometry::ArithmeticError &error) {
-        const bool rangeFailure = !std::isfinite(rise) || !std::isfinite(run)
-                                  || (run != 0.0 && !std::isfinite(rise / run));
+        const bool rangeFailure
+            = !std::isfinite(rise) || !std::isfinite(run) || (run != 0.0 && !std::isfinite(rise / run));
         require(error.kind() == (rangeFailure ? Kind::Overflow : Kind::DivisionByZero));
         require(rangeFailure || run == 0.0);
         return std::nullopt;

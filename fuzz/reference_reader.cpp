@@ -33,7 +33,7 @@ public:
     {
         // The grammar has no NUL, so the text ends for it at the first one.
         const std::string terminated(text.substr(0, text.find('\0')));
-        regmatch_t match{};
+        regmatch_t match {};
         if (regexec(&m_regex, terminated.c_str(), 1, &match, 0) != 0)
             return 0.0;
         const std::string number = terminated.substr(0, static_cast<std::size_t>(match.rm_eo));
@@ -45,8 +45,8 @@ public:
     }
 
 private:
-    regex_t m_regex{};
-    locale_t m_locale{};
+    regex_t m_regex {};
+    locale_t m_locale {};
 };
 
 } // namespace

@@ -31,9 +31,9 @@ void layOut(double value, NumberText &text)
     // Shortest round-trip digits in scientific form: "d.ddde-XX", with the
     // first digit at [1] so that all k digits stand together from there.
     char scientific[NumberText::Capacity] = {};
-    const char *const end = std::to_chars(scientific + 1, scientific + sizeof scientific, std::fabs(value),
-                                          std::chars_format::scientific)
-                                .ptr;
+    const char *const end
+        = std::to_chars(scientific + 1, scientific + sizeof scientific, std::fabs(value), std::chars_format::scientific)
+              .ptr;
     // The exponent is the last few characters: "e+XX" or "e-XXX".
     const char *mark = end - 3;
     while (*mark != 'e')

@@ -62,8 +62,8 @@ double readCoordinate(std::string_view text)
 {
     const char *p = text.data();
     const char *const end = p + text.size();
-    while (p != end && (*p == ' ' || *p == '\t')) [[unlikely]]
-        ++p;
+    while (p != end && (*p == ' ' || *p == '\t'))
+        [[unlikely]]++ p;
 
     bool negative = false;
     if (p != end && (*p == '-' || *p == '+')) {

@@ -32,7 +32,7 @@ void IconTest::isOne32By32SixteenColourPicture()
 
     // What the program sets on its windows is that same picture.
     const QIcon icon = programIcon();
-    QCOMPARE(icon.availableSizes(), QList{QSize(32, 32)});
+    QCOMPARE(icon.availableSizes(), QList {QSize(32, 32)});
     QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
              image.convertToFormat(QImage::Format_ARGB32));
 }

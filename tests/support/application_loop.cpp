@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 bool runUntilApplicationQuits(const std::function<void()> &script, int timeoutMs)
 {
@@ -19,4 +20,11 @@ bool runUntilApplicationQuits(const std::function<void()> &script, int timeoutMs
 void releaseClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void closeEveryWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->close();
+    releaseClosedWindows();
 }

@@ -9,3 +9,6 @@ bool runUntilApplicationQuits(const std::function<void()> &script, int timeoutMs
 
 // Deletes the windows that closing has queued for deletion.
 void releaseClosedWindows();
+
+// Closes every window still open, and releases them.
+void closeEveryWindow();

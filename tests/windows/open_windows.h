@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QList>
 #include <QWidget>
 
@@ -15,4 +17,14 @@ QList<Window *> openWindows()
             open.append(window);
     }
     return open;
+}
+
+// Clicks a button and returns the one open window of the class, or null
+// when there is not exactly one.
+template<class Window>
+Window *openedBy(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QList<Window *> open = openWindows<Window>();
+    return open.size() == 1 ? open.constFirst() : nullptr;
 }

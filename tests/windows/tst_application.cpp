@@ -66,9 +66,7 @@ void ApplicationTest::init()
 
 void ApplicationTest::cleanup()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->close();
-    releaseClosedWindows();
+    closeEveryWindow();
     delete m_messages;
 }
 

@@ -47,12 +47,13 @@ Outcome expectedOutcome(const std::array<double, 8> &c, QStringList results, geo
         const double slopeII = geometry::slopeOf({c[4], c[5], c[6], c[7]});
         results[1] = toQString(geometry::formatNumber(slopeII));
         const bool holds = kind == geometry::RelationKind::Parallel ? geometry::testParallel(slopeI, slopeII)
-                                                                     : geometry::testPerpendicular(slopeI, slopeII);
+                                                                    : geometry::testPerpendicular(slopeI, slopeII);
         return {results, QString::fromUtf8(geometry::verdictMessage(kind, holds).title.data())};
     } catch (const geometry::ArithmeticError &error) {
-        return {results, error.kind() == geometry::ArithmeticError::Kind::Overflow
-                             ? QStringLiteral("Arithmetic Error: Overflow")
-                             : QStringLiteral("Arithmetic Error: Division by Zero")};
+        return {results,
+                error.kind() == geometry::ArithmeticError::Kind::Overflow
+                    ? QStringLiteral("Arithmetic Error: Overflow")
+                    : QStringLiteral("Arithmetic Error: Division by Zero")};
     }
 }
 
@@ -90,9 +91,7 @@ void HostileInputTest::init()
 
 void HostileInputTest::cleanup()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->close();
-    releaseClosedWindows();
+    closeEveryWindow();
 }
 
 void HostileInputTest::strangeTextsReadAsTheRulesSay_data()
@@ -127,12 +126,12 @@ void HostileInputTest::strangeTextsReadAsTheRulesSay()
     MessageCatcher messages;
     const QList<RelationWindow *> windows = {openWindows<Parallel>().value(0), openWindows<Perpend>().value(0)};
     for (RelationWindow *window : windows) {
-        const auto kind = window == windows[0] ? geometry::RelationKind::Parallel
-                                               : geometry::RelationKind::Perpendicular;
+        const auto kind
+            = window == windows[0] ? geometry::RelationKind::Parallel : geometry::RelationKind::Perpendicular;
         for (int box = 0; box < 8; ++box) {
             window->mnuDefault->trigger();
             QStringList coordinates = coordinateTexts(window);
-            std::array<double, 8> values{};
+            std::array<double, 8> values {};
             for (int i = 0; i < 8; ++i)
                 values[i] = coordinates[i].toDouble();
             coordinates[box] = text;
@@ -163,7 +162,7 @@ void HostileInputTest::pastesOfMegabytesIntoTheUnlimitedBox()
     QTest::keySequence(window->Text3, QKeySequence::Paste);
     QCOMPARE(window->Text3->text().size(), longNumber.size());
     QTest::mouseClick(window->Command1, Qt::LeftButton);
-    QCOMPARE(resultTexts(window), (QStringList{"4.25", "2.5"}));
+    QCOMPARE(resultTexts(window), (QStringList {"4.25", "2.5"}));
     QCOMPARE(messages.take().value(0).title, QStringLiteral("Lines NOT Parallel."));
 
     // Four million nines are far beyond the double range.
@@ -188,9 +187,9 @@ void HostileInputTest::typedTextSurvivesEveryFailure()
     Perpend *window = openWindows<Perpend>().value(0);
     // Each row is typed key by key; each calculation fails differently.
     const QList<QStringList> rows = {
-        {"5", "5", "1", "2", "6", "16", "12", "8"},               // line I vertical
-        {"4", "8", "10", "20", "-1", "-1", "0", "0"},             // line II a point
-        {"4", "8", "1e999999", "20", "6", "16", "12", "8"},       // reading overflows
+        {"5", "5", "1", "2", "6", "16", "12", "8"},                        // line I vertical
+        {"4", "8", "10", "20", "-1", "-1", "0", "0"},                      // line II a point
+        {"4", "8", "1e999999", "20", "6", "16", "12", "8"},                // reading overflows
         {"1e100", "2e100", "0", "1e300", "1e100", "2e100", "0", "-1e300"}, // the product overflows
     };
     QLineEdit *const boxes[] = {window->Text1, window->Text2, window->Text3, window->Text4,

@@ -22,8 +22,9 @@ enum class CloseBy { CloseButton, CloseItem, CloseBox };
 
 RelationWindow *openFromSelect(Select *select, bool parallel)
 {
-    QTest::mouseClick(parallel ? select->Command2 : select->Command1, Qt::LeftButton);
-    return parallel ? static_cast<RelationWindow *>(openWindows<Parallel>().value(0)) : openWindows<Perpend>().value(0);
+    if (parallel)
+        return openedBy<Parallel>(select->Command2);
+    return openedBy<Perpend>(select->Command1);
 }
 
 void closeBy(RelationWindow *window, CloseBy way)

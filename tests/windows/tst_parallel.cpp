@@ -71,17 +71,14 @@ private:
 void ParallelTest::init()
 {
     m_select = toolkit::showWindow<Select>();
-    QTest::mouseClick(m_select->Command2, Qt::LeftButton);
-    QCOMPARE(openWindows<Parallel>().size(), 1);
-    m_window = openWindows<Parallel>().constFirst();
+    m_window = openedBy<Parallel>(m_select->Command2);
+    QVERIFY(m_window != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
 void ParallelTest::cleanup()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->close();
-    releaseClosedWindows();
+    closeEveryWindow();
     QVERIFY(m_window.isNull());
 }
 
@@ -379,8 +376,8 @@ void ParallelTest::reopeningFromSelectRestoresTheInitialTexts()
     releaseClosedWindows();
     QVERIFY(m_window.isNull());
 
-    QTest::mouseClick(m_select->Command2, Qt::LeftButton);
-    m_window = openWindows<Parallel>().constFirst();
+    m_window = openedBy<Parallel>(m_select->Command2);
+    QVERIFY(m_window != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
     QCOMPARE(resultTexts(m_window), InitialResults);

@@ -67,17 +67,14 @@ private:
 void PerpendTest::init()
 {
     m_select = toolkit::showWindow<Select>();
-    QTest::mouseClick(m_select->Command1, Qt::LeftButton);
-    QCOMPARE(openWindows<Perpend>().size(), 1);
-    m_window = openWindows<Perpend>().constFirst();
+    m_window = openedBy<Perpend>(m_select->Command1);
+    QVERIFY(m_window != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
 void PerpendTest::cleanup()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->close();
-    releaseClosedWindows();
+    closeEveryWindow();
     QVERIFY(m_window.isNull());
 }
 
@@ -92,8 +89,7 @@ void PerpendTest::reopen()
     m_window->mnuClose->trigger();
     releaseClosedWindows();
     QVERIFY(m_window.isNull());
-    QTest::mouseClick(m_select->Command1, Qt::LeftButton);
-    m_window = openWindows<Perpend>().constFirst();
+    m_window = openedBy<Perpend>(m_select->Command1);
 }
 
 void PerpendTest::opensWithItsDesign()

@@ -43,9 +43,7 @@ void SelectTest::init()
 
 void SelectTest::cleanup()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->close();
-    releaseClosedWindows();
+    closeEveryWindow();
     QVERIFY(m_select.isNull());
 }
 

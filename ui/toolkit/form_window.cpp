@@ -141,28 +141,28 @@ QWidget *FormWindow::control(std::string_view name) const
     return widget;
 }
 
+template<class Control>
+Control *FormWindow::typedControl(std::string_view name, const char *kind) const
+{
+    auto *found = qobject_cast<Control *>(control(name));
+    if (found == nullptr)
+        throw std::logic_error(std::string(name) + " is not a " + kind);
+    return found;
+}
+
 QLineEdit *FormWindow::textBox(std::string_view name) const
 {
-    auto *found = qobject_cast<QLineEdit *>(control(name));
-    if (found == nullptr)
-        throw std::logic_error(std::string(name) + " is not a text box");
-    return found;
+    return typedControl<QLineEdit>(name, "text box");
 }
 
 QPushButton *FormWindow::button(std::string_view name) const
 {
-    auto *found = qobject_cast<QPushButton *>(control(name));
-    if (found == nullptr)
-        throw std::logic_error(std::string(name) + " is not a push button");
-    return found;
+    return typedControl<QPushButton>(name, "push button");
 }
 
 QLabel *FormWindow::label(std::string_view name) const
 {
-    auto *found = qobject_cast<QLabel *>(control(name));
-    if (found == nullptr)
-        throw std::logic_error(std::string(name) + " is not a label");
-    return found;
+    return typedControl<QLabel>(name, "label");
 }
 
 void FormWindow::keyPressEvent(QKeyEvent *event)

@@ -43,6 +43,8 @@ protected:
 private:
     QWidget *createControl(const ControlSpec &spec);
     [[nodiscard]] QWidget *control(std::string_view name) const;
+    template<class Control>
+    [[nodiscard]] Control *typedControl(std::string_view name, const char *kind) const;
     void placeControls(std::span<const ControlSpec> controls, TwipSize clientSize);
     void chainTabOrder(std::span<const ControlSpec> controls);
 
