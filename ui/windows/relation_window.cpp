@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace windows {
 namespace {
 
@@ -116,6 +118,7 @@ void RelationWindow::nameForScreenReaders(std::span<const toolkit::ControlSpec> 
 {
     // A box is named after the label to its left ("x(1):" in line I reads
     // "Line I x(1)"); the slope labels already name their line.
+    const auto boxes = coordinateBoxes();
     for (const toolkit::ControlSpec &spec : controls) {
         if (spec.kind != toolkit::ControlKind::TextBox)
             continue;
@@ -125,7 +128,6 @@ void RelationWindow::nameForScreenReaders(std::span<const toolkit::ControlSpec> 
         QLineEdit *box = textBox(spec.name);
         QString name = label(labelSpec->name)->text();
         name.remove(QLatin1Char(':'));
-        const auto boxes = coordinateBoxes();
         const auto position = std::ranges::find(boxes, box) - boxes.begin();
         if (position < 4)
             name.prepend(QStringLiteral("Line I "));
