@@ -28,7 +28,7 @@ namespace {
 using enum ControlKind;
 
 // clang-format off
-constexpr ControlSpec ProbeControls[] = {
+constexpr ControlRow ProbeControls[] = {
 //   Control   Kind           Caption                                       Left  Top  Width Height Max length Tab
     {"Label1", Label,         "A caption far too long for its design box:",  120,  150,  900, 255, NoLimit, 0},
     {"Text1",  TextBox,       "one",                                        2400,  120,  975, 375, 4,       3},

@@ -17,7 +17,7 @@ inline constexpr int NoLimit = -1;
 
 // One row of a window's design table. Positions and sizes are in twips
 // (1440 to the inch), measured from the top-left corner of the client area.
-struct ControlSpec
+struct ControlRow
 {
     std::string_view name;
     ControlKind kind;

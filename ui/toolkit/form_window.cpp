@@ -39,7 +39,7 @@ bool takesFocus(ControlKind kind)
 
 } // namespace
 
-FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<const ControlSpec> controls,
+FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<const ControlRow> controls,
                        QWidget *parent)
     : QMainWindow(parent)
 {
@@ -52,8 +52,8 @@ FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<co
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
-    for (const ControlSpec &spec : controls)
-        createControl(spec);
+    for (const ControlRow &row : controls)
+        createControl(row);
     placeControls(controls, clientSize);
     chainTabOrder(controls);
     // The client area has the design's size; the frame adds only what the
@@ -61,20 +61,20 @@ FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<co
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QWidget *FormWindow::createControl(const ControlSpec &spec)
+QWidget *FormWindow::createControl(const ControlRow &row)
 {
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Label:
-        widget = new QLabel(toQString(spec.caption), m_client);
+        widget = new QLabel(toQString(row.caption), m_client);
         break;
     case ControlKind::TextBox:
     case ControlKind::HiddenTextBox: {
         auto *box = new QLineEdit(m_client);
-        box->setMaxLength(spec.maxLength == NoLimit ? std::numeric_limits<int>::max() : spec.maxLength);
-        box->setText(toQString(spec.caption));
+        box->setMaxLength(row.maxLength == NoLimit ? std::numeric_limits<int>::max() : row.maxLength);
+        box->setText(toQString(row.caption));
         box->setCursorPosition(0);
-        if (spec.kind == ControlKind::HiddenTextBox) {
+        if (row.kind == ControlKind::HiddenTextBox) {
             box->setFocusPolicy(Qt::NoFocus);
             box->setHidden(true); // hidden widgets are also hidden from accessibility tools
         }
@@ -83,11 +83,11 @@ QWidget *FormWindow::createControl(const ControlSpec &spec)
     }
     case ControlKind::PushButton:
     case ControlKind::DefaultButton: {
-        auto *pushButton = new QPushButton(toQString(spec.caption), m_client);
+        auto *pushButton = new QPushButton(toQString(row.caption), m_client);
         // Outside a dialog Qt lets Enter press a focused button only when
         // it is an auto-default one.
         pushButton->setAutoDefault(true);
-        if (spec.kind == ControlKind::DefaultButton) {
+        if (row.kind == ControlKind::DefaultButton) {
             pushButton->setDefault(true);
             m_defaultButton = pushButton;
         }
@@ -95,38 +95,38 @@ QWidget *FormWindow::createControl(const ControlSpec &spec)
         break;
     }
     }
-    widget->setObjectName(toQString(spec.name));
+    widget->setObjectName(toQString(row.name));
     return widget;
 }
 
-void FormWindow::placeControls(std::span<const ControlSpec> controls, TwipSize clientSize)
+void FormWindow::placeControls(std::span<const ControlRow> controls, TwipSize clientSize)
 {
     // One factor for the whole window keeps the design's proportions.
     double scale = 1.0;
-    for (const ControlSpec &spec : controls) {
-        const QSize needed = captionSpace(control(spec.name));
-        const double designWidth = spec.width / TwipsPerPixel;
-        const double designHeight = spec.height / TwipsPerPixel;
+    for (const ControlRow &row : controls) {
+        const QSize needed = captionSpace(control(row.name));
+        const double designWidth = row.width / TwipsPerPixel;
+        const double designHeight = row.height / TwipsPerPixel;
         scale = std::max({scale, needed.width() / designWidth, needed.height() / designHeight});
     }
     // Pixels are whole: round the factor up so rounding never clips a caption.
     m_scale = std::ceil(scale * 100.0) / 100.0;
 
-    for (const ControlSpec &spec : controls) {
-        control(spec.name)->setGeometry(toPixels(spec.left, m_scale), toPixels(spec.top, m_scale),
-                                        toPixels(spec.width, m_scale), toPixels(spec.height, m_scale));
+    for (const ControlRow &row : controls) {
+        control(row.name)->setGeometry(toPixels(row.left, m_scale), toPixels(row.top, m_scale),
+                                       toPixels(row.width, m_scale), toPixels(row.height, m_scale));
     }
     m_client->setFixedSize(toPixels(clientSize.width, m_scale), toPixels(clientSize.height, m_scale));
 }
 
-void FormWindow::chainTabOrder(std::span<const ControlSpec> controls)
+void FormWindow::chainTabOrder(std::span<const ControlRow> controls)
 {
-    std::vector<const ControlSpec *> focusable;
-    for (const ControlSpec &spec : controls) {
-        if (takesFocus(spec.kind))
-            focusable.push_back(&spec);
+    std::vector<const ControlRow *> focusable;
+    for (const ControlRow &row : controls) {
+        if (takesFocus(row.kind))
+            focusable.push_back(&row);
     }
-    std::ranges::sort(focusable, {}, &ControlSpec::tabIndex);
+    std::ranges::sort(focusable, {}, &ControlRow::tabIndex);
     for (std::size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(control(focusable[i - 1]->name), control(focusable[i]->name));
     if (!focusable.empty())

@@ -25,7 +25,7 @@ class FormWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    FormWindow(const QString &caption, TwipSize clientSize, std::span<const ControlSpec> controls,
+    FormWindow(const QString &caption, TwipSize clientSize, std::span<const ControlRow> controls,
                QWidget *parent = nullptr);
 
     // The controls named in the table; a name not in it is a programming error.
@@ -41,12 +41,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *createControl(const ControlSpec &spec);
+    QWidget *createControl(const ControlRow &row);
     [[nodiscard]] QWidget *control(std::string_view name) const;
     template<class Control>
     [[nodiscard]] Control *typedControl(std::string_view name, const char *kind) const;
-    void placeControls(std::span<const ControlSpec> controls, TwipSize clientSize);
-    void chainTabOrder(std::span<const ControlSpec> controls);
+    void placeControls(std::span<const ControlRow> controls, TwipSize clientSize);
+    void chainTabOrder(std::span<const ControlRow> controls);
 
     QWidget *m_client = nullptr;
     QPushButton *m_defaultButton = nullptr;

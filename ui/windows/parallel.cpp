@@ -9,7 +9,7 @@ using enum toolkit::ControlKind;
 using toolkit::NoLimit;
 
 // clang-format off
-constexpr toolkit::ControlSpec Controls[] = {
+constexpr toolkit::ControlRow Controls[] = {
 //   Control     Kind           Initial text or caption                Left  Top  Width Height Max length Tab
     {"Label5",   Label,         "Please enter the points for line I:",  2280,  240, 2415, 255, NoLimit, 12},
     {"Label1",   Label,         "x(1):",                                 360,  840,  375, 255, NoLimit,  0},

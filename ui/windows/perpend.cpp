@@ -12,7 +12,7 @@ using enum toolkit::ControlKind;
 using toolkit::NoLimit;
 
 // clang-format off
-constexpr toolkit::ControlSpec Controls[] = {
+constexpr toolkit::ControlRow Controls[] = {
 //   Control     Kind           Initial text or caption                Left  Top  Width Height Max length Tab
     {"Label5",   Label,         "Please enter the values for line I:",  2400,  240, 2415, 255, NoLimit, 17},
     {"Label1",   Label,         "x(1):",                                 240,  840,  375, 255, NoLimit, 21},

@@ -39,15 +39,15 @@ geometry::LineEntry readLine(const QLineEdit *x1, const QLineEdit *x2, const QLi
 }
 
 // The label standing to the left of a box on the same row, or none.
-const toolkit::ControlSpec *labelLeftOf(const toolkit::ControlSpec &box, std::span<const toolkit::ControlSpec> controls)
+const toolkit::ControlRow *labelLeftOf(const toolkit::ControlRow &box, std::span<const toolkit::ControlRow> controls)
 {
-    const toolkit::ControlSpec *nearest = nullptr;
-    for (const toolkit::ControlSpec &spec : controls) {
-        const bool sameRow = spec.top < box.top + box.height && box.top < spec.top + spec.height;
-        const bool toTheLeft = spec.left + spec.width <= box.left;
-        if (spec.kind == toolkit::ControlKind::Label && sameRow && toTheLeft
-            && (nearest == nullptr || spec.left > nearest->left))
-            nearest = &spec;
+    const toolkit::ControlRow *nearest = nullptr;
+    for (const toolkit::ControlRow &row : controls) {
+        const bool sameRow = row.top < box.top + box.height && box.top < row.top + row.height;
+        const bool toTheLeft = row.left + row.width <= box.left;
+        if (row.kind == toolkit::ControlKind::Label && sameRow && toTheLeft
+            && (nearest == nullptr || row.left > nearest->left))
+            nearest = &row;
     }
     return nearest;
 }
@@ -114,19 +114,19 @@ std::array<QLineEdit *, 8> RelationWindow::coordinateBoxes() const
     return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
 }
 
-void RelationWindow::nameForScreenReaders(std::span<const toolkit::ControlSpec> controls)
+void RelationWindow::nameForScreenReaders(std::span<const toolkit::ControlRow> controls)
 {
     // A box is named after the label to its left ("x(1):" in line I reads
     // "Line I x(1)"); the slope labels already name their line.
     const auto boxes = coordinateBoxes();
-    for (const toolkit::ControlSpec &spec : controls) {
-        if (spec.kind != toolkit::ControlKind::TextBox)
+    for (const toolkit::ControlRow &row : controls) {
+        if (row.kind != toolkit::ControlKind::TextBox)
             continue;
-        const toolkit::ControlSpec *labelSpec = labelLeftOf(spec, controls);
-        if (labelSpec == nullptr)
+        const toolkit::ControlRow *labelRow = labelLeftOf(row, controls);
+        if (labelRow == nullptr)
             continue;
-        QLineEdit *box = textBox(spec.name);
-        QString name = label(labelSpec->name)->text();
+        QLineEdit *box = textBox(row.name);
+        QString name = label(labelRow->name)->text();
         name.remove(QLatin1Char(':'));
         const auto position = std::ranges::find(boxes, box) - boxes.begin();
         if (position < 4)

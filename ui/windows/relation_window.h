@@ -18,7 +18,7 @@ struct RelationDesign
 {
     QString caption;
     toolkit::TwipSize clientSize;
-    std::span<const toolkit::ControlSpec> controls;
+    std::span<const toolkit::ControlRow> controls;
     std::array<std::string_view, 8> defaultValues; // Text1 to Text8
     geometry::RelationKind kind;
 };
@@ -87,7 +87,7 @@ protected:
 
 private:
     [[nodiscard]] std::array<QLineEdit *, 8> coordinateBoxes() const;
-    void nameForScreenReaders(std::span<const toolkit::ControlSpec> controls);
+    void nameForScreenReaders(std::span<const toolkit::ControlRow> controls);
 
     std::array<std::string_view, 8> m_defaultValues;
     geometry::RelationKind m_kind;

@@ -16,7 +16,7 @@ using enum toolkit::ControlKind;
 using toolkit::NoLimit;
 
 // clang-format off
-constexpr toolkit::ControlSpec Controls[] = {
+constexpr toolkit::ControlRow Controls[] = {
 //   Control     Kind        Caption                        Left  Top  Width Height Max length Tab
     {"Command1", PushButton, "Perpendicular Slopometer",    1080,  360, 2655, 375,  NoLimit,   0},
     {"Command2", PushButton, "Parallel Slopometer",         1080,  960, 2655, 375,  NoLimit,   1},
