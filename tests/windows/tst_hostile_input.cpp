@@ -6,6 +6,7 @@
 #include "geometry/arithmetic_error.h"
 #include "geometry/line_tests.h"
 #include "geometry/number_text.h"
+#include "ui/toolkit/operations.h"
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/parallel.h"
 #include "ui/windows/perpend.h"
@@ -25,11 +26,6 @@ using windows::Select;
 
 namespace {
 
-QString toQString(const geometry::NumberText &text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // What a calculation should end in: both result texts and the box shown.
 struct Outcome
 {
@@ -43,12 +39,12 @@ Outcome expectedOutcome(const std::array<double, 8> &c, QStringList results, geo
 {
     try {
         const double slopeI = geometry::slopeOf({c[0], c[1], c[2], c[3]});
-        results[0] = toQString(geometry::formatNumber(slopeI));
+        results[0] = toolkit::toQString(geometry::formatNumber(slopeI));
         const double slopeII = geometry::slopeOf({c[4], c[5], c[6], c[7]});
-        results[1] = toQString(geometry::formatNumber(slopeII));
+        results[1] = toolkit::toQString(geometry::formatNumber(slopeII));
         const bool holds = kind == geometry::RelationKind::Parallel ? geometry::testParallel(slopeI, slopeII)
                                                                     : geometry::testPerpendicular(slopeI, slopeII);
-        return {results, QString::fromUtf8(geometry::verdictMessage(kind, holds).title.data())};
+        return {results, toolkit::toQString(geometry::verdictMessage(kind, holds).title)};
     } catch (const geometry::ArithmeticError &error) {
         return {results,
                 error.kind() == geometry::ArithmeticError::Kind::Overflow

@@ -12,18 +12,23 @@ namespace toolkit {
 // reaches Qt's event loop; the program carries on afterwards.
 void dispatch(QWidget *window, const std::function<void()> &handler);
 
+// A slot that runs the window's handler through dispatch.
+template<class Window>
+auto dispatching(Window *window, void (Window::*handler)())
+{
+    return [window, handler] { dispatch(window, [window, handler] { (window->*handler)(); }); };
+}
+
 template<class Window>
 void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
 {
-    QObject::connect(button, &QAbstractButton::clicked, window,
-                     [window, handler] { dispatch(window, [window, handler] { (window->*handler)(); }); });
+    QObject::connect(button, &QAbstractButton::clicked, window, dispatching(window, handler));
 }
 
 template<class Window>
 void onClick(QAction *item, Window *window, void (Window::*handler)())
 {
-    QObject::connect(item, &QAction::triggered, window,
-                     [window, handler] { dispatch(window, [window, handler] { (window->*handler)(); }); });
+    QObject::connect(item, &QAction::triggered, window, dispatching(window, handler));
 }
 
 } // namespace toolkit

@@ -22,11 +22,6 @@ namespace {
 
 constexpr double TwipsPerPixel = 15.0;
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 int toPixels(int twips, double scale)
 {
     return static_cast<int>(std::lround(twips * scale / TwipsPerPixel));
@@ -52,10 +47,10 @@ FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<co
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
-    for (const ControlRow &row : controls)
-        createControl(row);
-    placeControls(controls, clientSize);
-    chainTabOrder(controls);
+    std::vector<QWidget *> widgets(controls.size());
+    std::ranges::transform(controls, widgets.begin(), [this](const ControlRow &row) { return createControl(row); });
+    placeControls(controls, widgets, clientSize);
+    chainTabOrder(controls, widgets);
     // The client area has the design's size; the frame adds only what the
     // menu bar needs above it, and nothing can resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -99,12 +94,14 @@ QWidget *FormWindow::createControl(const ControlRow &row)
     return widget;
 }
 
-void FormWindow::placeControls(std::span<const ControlRow> controls, TwipSize clientSize)
+void FormWindow::placeControls(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets,
+                               TwipSize clientSize)
 {
     // One factor for the whole window keeps the design's proportions.
     double scale = 1.0;
-    for (const ControlRow &row : controls) {
-        const QSize needed = captionSpace(control(row.name));
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlRow &row = controls[i];
+        const QSize needed = captionSpace(widgets[i]);
         const double designWidth = row.width / TwipsPerPixel;
         const double designHeight = row.height / TwipsPerPixel;
         scale = std::max({scale, needed.width() / designWidth, needed.height() / designHeight});
@@ -112,25 +109,26 @@ void FormWindow::placeControls(std::span<const ControlRow> controls, TwipSize cl
     // Pixels are whole: round the factor up so rounding never clips a caption.
     m_scale = std::ceil(scale * 100.0) / 100.0;
 
-    for (const ControlRow &row : controls) {
-        control(row.name)->setGeometry(toPixels(row.left, m_scale), toPixels(row.top, m_scale),
-                                       toPixels(row.width, m_scale), toPixels(row.height, m_scale));
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlRow &row = controls[i];
+        widgets[i]->setGeometry(toPixels(row.left, m_scale), toPixels(row.top, m_scale), toPixels(row.width, m_scale),
+                                toPixels(row.height, m_scale));
     }
     m_client->setFixedSize(toPixels(clientSize.width, m_scale), toPixels(clientSize.height, m_scale));
 }
 
-void FormWindow::chainTabOrder(std::span<const ControlRow> controls)
+void FormWindow::chainTabOrder(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets)
 {
-    std::vector<const ControlRow *> focusable;
-    for (const ControlRow &row : controls) {
-        if (takesFocus(row.kind))
-            focusable.push_back(&row);
+    std::vector<std::size_t> focusable; // positions in the table
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (takesFocus(controls[i].kind))
+            focusable.push_back(i);
     }
-    std::ranges::sort(focusable, {}, &ControlRow::tabIndex);
+    std::ranges::sort(focusable, {}, [&controls](std::size_t i) { return controls[i].tabIndex; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
-        setTabOrder(control(focusable[i - 1]->name), control(focusable[i]->name));
+        setTabOrder(widgets[focusable[i - 1]], widgets[focusable[i]]);
     if (!focusable.empty())
-        control(focusable.front()->name)->setFocus();
+        widgets[focusable.front()]->setFocus();
 }
 
 QWidget *FormWindow::control(std::string_view name) const

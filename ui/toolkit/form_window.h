@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -45,8 +46,9 @@ private:
     [[nodiscard]] QWidget *control(std::string_view name) const;
     template<class Control>
     [[nodiscard]] Control *typedControl(std::string_view name, const char *kind) const;
-    void placeControls(std::span<const ControlRow> controls, TwipSize clientSize);
-    void chainTabOrder(std::span<const ControlRow> controls);
+    void placeControls(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets,
+                       TwipSize clientSize);
+    void chainTabOrder(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets);
 
     QWidget *m_client = nullptr;
     QPushButton *m_defaultButton = nullptr;

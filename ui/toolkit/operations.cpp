@@ -6,6 +6,11 @@
 
 namespace toolkit {
 
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString getText(const QLineEdit *box)
 {
     return box->text();

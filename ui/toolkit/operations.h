@@ -4,11 +4,16 @@
 
 #include <QString>
 
+#include <string_view>
+
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
 namespace toolkit {
+
+// Texts from the program's own tables and the number core, all UTF-8.
+[[nodiscard]] QString toQString(std::string_view text);
 
 [[nodiscard]] QString getText(const QLineEdit *box);
 void setText(QLineEdit *box, const QString &text);

@@ -69,8 +69,7 @@ void Perpend::mnuHelp_Click()
                                             "defining them with this program."),
                              QStringLiteral("How to use..."), geometry::MessageIcon::Information);
         const int uses = toolkit::getText(Text11).toInt() + 1;
-        const geometry::NumberText count = geometry::formatNumber(uses);
-        toolkit::setText(Text11, QString::fromLatin1(count.data(), static_cast<qsizetype>(count.size())));
+        toolkit::setText(Text11, toolkit::toQString(geometry::formatNumber(uses)));
     } else {
         toolkit::showMessage(this,
                              QStringLiteral("Greetings from outer space! What have you been doing asking for help "

@@ -16,11 +16,6 @@
 namespace windows {
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 double readBox(const QLineEdit *box)
 {
     const QByteArray text = toolkit::getText(box).toUtf8();
@@ -43,9 +38,9 @@ const toolkit::ControlRow *labelLeftOf(const toolkit::ControlRow &box, std::span
 {
     const toolkit::ControlRow *nearest = nullptr;
     for (const toolkit::ControlRow &row : controls) {
-        const bool sameRow = row.top < box.top + box.height && box.top < row.top + row.height;
+        const bool level = row.top < box.top + box.height && box.top < row.top + row.height;
         const bool toTheLeft = row.left + row.width <= box.left;
-        if (row.kind == toolkit::ControlKind::Label && sameRow && toTheLeft
+        if (row.kind == toolkit::ControlKind::Label && level && toTheLeft
             && (nearest == nullptr || row.left > nearest->left))
             nearest = &row;
     }
@@ -145,14 +140,14 @@ void RelationWindow::Command1_Click()
     // Each slope is shown as soon as it is known: when line II fails, the
     // user still sees slope I.
     const double slopeI = geometry::slopeOf(lineI);
-    toolkit::setText(Text9, fromUtf8(geometry::formatNumber(slopeI)));
+    toolkit::setText(Text9, toolkit::toQString(geometry::formatNumber(slopeI)));
     const double slopeII = geometry::slopeOf(lineII);
-    toolkit::setText(Text10, fromUtf8(geometry::formatNumber(slopeII)));
+    toolkit::setText(Text10, toolkit::toQString(geometry::formatNumber(slopeII)));
 
     const bool holds = m_kind == geometry::RelationKind::Parallel ? geometry::testParallel(slopeI, slopeII)
                                                                   : geometry::testPerpendicular(slopeI, slopeII);
     const geometry::VerdictMessage verdict = geometry::verdictMessage(m_kind, holds);
-    toolkit::showMessage(this, fromUtf8(verdict.prompt), fromUtf8(verdict.title), verdict.icon);
+    toolkit::showMessage(this, toolkit::toQString(verdict.prompt), toolkit::toQString(verdict.title), verdict.icon);
 }
 
 void RelationWindow::Command2_Click()
@@ -165,7 +160,7 @@ void RelationWindow::Command3_Click()
 {
     const auto boxes = coordinateBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        toolkit::setText(boxes[i], fromUtf8(m_defaultValues[i]));
+        toolkit::setText(boxes[i], toolkit::toQString(m_defaultValues[i]));
 }
 
 void RelationWindow::Command4_Click()
