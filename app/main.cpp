@@ -1,13 +1,12 @@
 #include "program_icon.h"
 
+#include "ui/toolkit/application.h"
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/select.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    toolkit::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Slopometer"));
     QApplication::setApplicationVersion(QStringLiteral(SLOPOMETER_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.slopometer.Slopometer"));

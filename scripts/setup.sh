@@ -5,9 +5,10 @@
 set -eu
 
 # Build and tests; dpkg-dev and file let CPack compute the package's
-# dependencies; the validators check the desktop integration files.
+# dependencies; the validators check the desktop integration files; a
+# virtual X server and its tools show a real window to the desktop test.
 packages="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core
-          dpkg-dev file desktop-file-utils appstream $*"
+          dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils $*"
 
 missing=""
 for package in $packages; do

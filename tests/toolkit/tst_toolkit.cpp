@@ -1,5 +1,6 @@
 #include "application_loop.h"
 #include "message_catcher.h"
+#include "text_view.h"
 
 #include "geometry/arithmetic_error.h"
 #include "ui/toolkit/event_dispatch.h"
@@ -41,6 +42,14 @@ constexpr ControlRow ProbeControls[] = {
 
 constexpr TwipSize ProbeClientSize {4320, 1920};
 
+// A window manager activates the window again once a box over it is gone;
+// the offscreen platform leaves that to the test.
+void reactivate(QWidget *window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
 // A window with a default button, another button and a menu item whose
 // handlers count their runs and then do whatever a test asks.
 class ProbeWindow : public FormWindow
@@ -48,7 +57,7 @@ class ProbeWindow : public FormWindow
 public:
     ProbeWindow()
         : FormWindow(QStringLiteral("Probe"), ProbeClientSize, ProbeControls)
-        , menuItem(menuBar()->addAction(QStringLiteral("Item")))
+        , menuItem(addMenuItem(QStringLiteral("Item")))
     {
         onClick(button("Press"), this, &ProbeWindow::Press_Click);
         onClick(button("Other"), this, &ProbeWindow::Other_Click);
@@ -75,6 +84,20 @@ public:
     std::function<void()> menuAction;
 };
 
+// Whether the menu bar draws the item in the highlight colour, as it looks.
+bool highlights(QMenuBar *menuBar, QAction *item)
+{
+    const QImage image = menuBar->grab().toImage();
+    const QRect itemArea = menuBar->actionGeometry(item) & image.rect();
+    const QRgb highlight = menuBar->palette().color(QPalette::Highlight).rgb();
+    int highlighted = 0;
+    for (int y = itemArea.top(); y <= itemArea.bottom(); ++y) {
+        for (int x = itemArea.left(); x <= itemArea.right(); ++x)
+            highlighted += image.pixel(x, y) == highlight ? 1 : 0;
+    }
+    return highlighted > itemArea.width() * itemArea.height() / 4;
+}
+
 } // namespace
 
 class ToolkitTest : public QObject
@@ -91,6 +114,11 @@ private slots:
     void tabFollowsTheTabIndexAndWraps();
     void lengthLimitHoldsForTypingAndPasting();
     void hiddenBoxIsOutOfSightButStillReadAndWritten();
+    void writtenBoxShowsItsTextFromTheStart();
+    void defaultButtonIsMarkedWheneverNoButtonHasTheFocus();
+    void menuBarKeyboardMode_data();
+    void menuBarKeyboardMode();
+    void menuCommandLeavesTheFocusOnItsControl();
     void windowIsFixedSizeWithoutMinimiseOrMaximise();
     void everyCaptionShowsWhole();
     void pressButtonRunsTheHandlerAndLeavesTheFocus();
@@ -200,6 +228,130 @@ void ToolkitTest::hiddenBoxIsOutOfSightButStillReadAndWritten()
     QCOMPARE(getText(hidden), QStringLiteral("0"));
     setText(hidden, QStringLiteral("5"));
     QCOMPARE(getText(hidden), QStringLiteral("5"));
+}
+
+void ToolkitTest::writtenBoxShowsItsTextFromTheStart()
+{
+    QLineEdit *box = m_window->textBox("Text2");
+    box->setFocus();
+    QTest::keyClicks(box, QString(60, QLatin1Char('1'))); // the box scrolls along as one types
+    QVERIFY(!showsTextFromStart(box));
+
+    const QString longText = QStringLiteral("-0.") + QString(60, QLatin1Char('1'));
+    QVERIFY(box->fontMetrics().horizontalAdvance(longText) > box->width());
+    setText(box, longText);
+    QVERIFY(showsTextFromStart(box));
+    QCOMPARE(getText(box), longText);
+}
+
+void ToolkitTest::defaultButtonIsMarkedWheneverNoButtonHasTheFocus()
+{
+    QPushButton *press = m_window->button("Press"); // the default button
+    QPushButton *other = m_window->button("Other");
+    const auto marked = [&] {
+        QStringList names;
+        for (QPushButton *button : {press, other}) {
+            const bool reported = QAccessible::queryAccessibleInterface(button)->state().defaultButton;
+            if (button->isDefault() != reported)
+                names << QStringLiteral("(told apart from what is drawn)");
+            if (button->isDefault())
+                names << button->objectName();
+        }
+        return names;
+    };
+    const QStringList pressOnly {QStringLiteral("Press")};
+
+    // Round the tab chain twice, forwards then backwards: Text2, Text1, Press, Other.
+    const QList<QStringList> forward = {pressOnly, pressOnly, {QStringLiteral("Other")}, pressOnly};
+    QCOMPARE(marked(), pressOnly);
+    for (int round = 0; round < 2; ++round) {
+        for (const QStringList &expected : forward) {
+            QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
+            QCOMPARE(marked(), expected);
+        }
+    }
+    const QList<QStringList> backward = {{QStringLiteral("Other")}, pressOnly, pressOnly, pressOnly};
+    for (const QStringList &expected : backward) {
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(marked(), expected);
+    }
+
+    // A box over the window takes the focus from the default button and gives it back.
+    press->setFocus();
+    MessageCatcher messages;
+    QStringList markedUnderBox;
+    messages.whileShown = [&](QMessageBox *) { markedUnderBox = marked(); };
+    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), geometry::MessageIcon::Information);
+    QCOMPARE(markedUnderBox, pressOnly);
+    reactivate(m_window);
+    QCOMPARE(QApplication::focusWidget(), press);
+    QCOMPARE(marked(), pressOnly);
+}
+
+void ToolkitTest::menuBarKeyboardMode_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Alt") << Qt::Key_Alt;
+    QTest::newRow("F10") << Qt::Key_F10;
+}
+
+void ToolkitTest::menuBarKeyboardMode()
+{
+    QFETCH(Qt::Key, key);
+    QWindow *window = m_window->windowHandle();
+    QLineEdit *text2 = m_window->textBox("Text2");
+    QCOMPARE(QApplication::focusWidget(), text2);
+    const auto tap = [&] { QTest::keyClick(window, key); };
+
+    // In and out with the same key, then in again and out with Esc.
+    QMenuBar *const menuBar = m_window->menuBar();
+    QVERIFY(!highlights(menuBar, m_window->menuItem));
+    tap();
+    QCOMPARE(QApplication::focusWidget(), menuBar);
+    QCOMPARE(menuBar->activeAction(), m_window->menuItem);
+    QVERIFY(highlights(menuBar, m_window->menuItem));
+    tap();
+    QCOMPARE(QApplication::focusWidget(), text2);
+    QCOMPARE(menuBar->activeAction(), nullptr);
+    QVERIFY(!highlights(menuBar, m_window->menuItem));
+    tap();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), text2);
+    QCOMPARE(menuBar->activeAction(), nullptr);
+    QCOMPARE(m_window->pressRuns, 0);
+
+    // Enter runs the highlighted item, not the default button.
+    int itemRuns = 0;
+    m_window->menuAction = [&] { ++itemRuns; };
+    tap();
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(itemRuns, 1);
+    QCOMPARE(m_window->pressRuns, 0);
+    QCOMPARE(QApplication::focusWidget(), text2);
+}
+
+void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
+{
+    QLineEdit *text1 = m_window->textBox("Text1");
+    text1->setFocus();
+    text1->setCursorPosition(1);
+    QWindow *window = m_window->windowHandle();
+
+    MessageCatcher messages;
+    QWidget *focusDuringCommand = nullptr;
+    m_window->menuAction = [&] {
+        focusDuringCommand = QApplication::focusWidget();
+        showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"),
+                    geometry::MessageIcon::Information);
+    };
+    QTest::keyClick(window, Qt::Key_F10);
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(messages.take().size(), 1);
+    QCOMPARE(focusDuringCommand, text1);
+    reactivate(m_window);
+    QCOMPARE(QApplication::focusWidget(), text1);
+    QTest::keyClick(window, '9');
+    QCOMPARE(text1->text(), QStringLiteral("o9ne"));
 }
 
 void ToolkitTest::windowIsFixedSizeWithoutMinimiseOrMaximise()

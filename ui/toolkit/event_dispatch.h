@@ -1,9 +1,12 @@
 #pragma once
 
+#include "form_window.h"
+
 #include <QAbstractButton>
 #include <QAction>
 
 #include <functional>
+#include <type_traits>
 
 namespace toolkit {
 
@@ -25,10 +28,16 @@ void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
     QObject::connect(button, &QAbstractButton::clicked, window, dispatching(window, handler));
 }
 
+// A menu command runs with the keyboard focus back on the window's controls,
+// so that any box it shows hands the focus back there too.
 template<class Window>
 void onClick(QAction *item, Window *window, void (Window::*handler)())
 {
-    QObject::connect(item, &QAction::triggered, window, dispatching(window, handler));
+    static_assert(std::is_base_of_v<FormWindow, Window>);
+    QObject::connect(item, &QAction::triggered, window, [window, command = dispatching(window, handler)] {
+        window->returnFocusToControls();
+        command();
+    });
 }
 
 } // namespace toolkit

@@ -1,13 +1,17 @@
 #include "form_window.h"
 
 #include "caption_space.h"
+#include "menu_bar_style.h"
 #include "operations.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <algorithm>
@@ -54,6 +58,64 @@ FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<co
     // The client area has the design's size; the frame adds only what the
     // menu bar needs above it, and nothing can resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_focusTracking = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget * /*old*/, QWidget *now) { followFocus(now); });
+    markDefaultButton();
+}
+
+FormWindow::~FormWindow()
+{
+    // Focus moves while QWidget tears the window down; this part is gone by then.
+    disconnect(m_focusTracking);
+}
+
+QMenuBar *FormWindow::formMenuBar()
+{
+    QMenuBar *bar = menuBar(); // created on first use
+    if (bar->style() != MenuBarStyle::shared())
+        bar->setStyle(MenuBarStyle::shared());
+    return bar;
+}
+
+QMenu *FormWindow::addMenu(const QString &caption)
+{
+    return formMenuBar()->addMenu(caption);
+}
+
+QAction *FormWindow::addMenuItem(const QString &caption)
+{
+    return formMenuBar()->addAction(caption);
+}
+
+void FormWindow::returnFocusToControls()
+{
+    // In keyboard mode QMenuBar hands the focus back only after the command
+    // has run, and not at all when a modal box took it in the meantime.
+    const QWidget *current = focusWidget();
+    const bool onControls = current != nullptr && current->parentWidget() == m_client;
+    if (!onControls && !m_controlFocus.isNull())
+        m_controlFocus->setFocus(Qt::MenuBarFocusReason);
+}
+
+void FormWindow::followFocus(QWidget *now)
+{
+    if (now != nullptr && now->parentWidget() == m_client)
+        m_controlFocus = now;
+    markDefaultButton();
+}
+
+void FormWindow::markDefaultButton()
+{
+    // Outside a dialog Qt unmarks an auto-default button that loses the
+    // focus and never marks the window's default button again, so the mark
+    // is set here: on the focused push button, else on the default button.
+    auto *focusedButton = qobject_cast<QPushButton *>(focusWidget());
+    if (focusedButton != nullptr && focusedButton->parentWidget() != m_client)
+        focusedButton = nullptr;
+    const QPushButton *marked = focusedButton != nullptr ? focusedButton : m_defaultButton;
+    for (QPushButton *pushButton : m_client->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+        pushButton->setDefault(pushButton == marked);
 }
 
 QWidget *FormWindow::createControl(const ControlRow &row)
@@ -67,8 +129,7 @@ QWidget *FormWindow::createControl(const ControlRow &row)
     case ControlKind::HiddenTextBox: {
         auto *box = new QLineEdit(m_client);
         box->setMaxLength(row.maxLength == NoLimit ? std::numeric_limits<int>::max() : row.maxLength);
-        box->setText(toQString(row.caption));
-        box->setCursorPosition(0);
+        setText(box, toQString(row.caption));
         if (row.kind == ControlKind::HiddenTextBox) {
             box->setFocusPolicy(Qt::NoFocus);
             box->setHidden(true); // hidden widgets are also hidden from accessibility tools
@@ -82,10 +143,8 @@ QWidget *FormWindow::createControl(const ControlRow &row)
         // Outside a dialog Qt lets Enter press a focused button only when
         // it is an auto-default one.
         pushButton->setAutoDefault(true);
-        if (row.kind == ControlKind::DefaultButton) {
-            pushButton->setDefault(true);
+        if (row.kind == ControlKind::DefaultButton)
             m_defaultButton = pushButton;
-        }
         widget = pushButton;
         break;
     }
@@ -127,8 +186,10 @@ void FormWindow::chainTabOrder(std::span<const ControlRow> controls, const std::
     std::ranges::sort(focusable, {}, [&controls](std::size_t i) { return controls[i].tabIndex; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(widgets[focusable[i - 1]], widgets[focusable[i]]);
-    if (!focusable.empty())
-        widgets[focusable.front()]->setFocus();
+    if (!focusable.empty()) {
+        m_controlFocus = widgets[focusable.front()];
+        m_controlFocus->setFocus();
+    }
 }
 
 QWidget *FormWindow::control(std::string_view name) const
@@ -165,6 +226,17 @@ QLabel *FormWindow::label(std::string_view name) const
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && menuWidget() != nullptr) {
+        // Qt enters and leaves the menu bar's keyboard mode only on a tap of Alt, so F10 plays one.
+        // (QKeyEvent reports a modifier key's own modifier flipped, as the window system sends it.)
+        QKeyEvent altPress(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QKeyEvent altRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &altPress);
+        QCoreApplication::sendEvent(this, &altRelease);
+        event->accept();
+        return;
+    }
+
     // Text boxes pass Enter on to their window; a focused push button has
     // already taken it. Esc, with no cancel button, falls through unused.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -3,13 +3,17 @@
 #include "control_table.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <span>
 #include <string_view>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace toolkit {
@@ -20,7 +24,9 @@ namespace toolkit {
 // factor chosen so that every caption shows whole in the current font. Enter
 // presses the default button from any text box (and a focused push button
 // from itself), Esc does nothing, and Tab follows the table's tab indices.
-// The window is deleted once closed and the running handler has returned.
+// The default button shows as such whenever no push button has the focus.
+// Alt or F10 puts the menu bar in keyboard mode. The window is deleted once
+// closed and the running handler has returned.
 class FormWindow : public QMainWindow
 {
     Q_OBJECT
@@ -28,6 +34,15 @@ class FormWindow : public QMainWindow
 public:
     FormWindow(const QString &caption, TwipSize clientSize, std::span<const ControlRow> controls,
                QWidget *parent = nullptr);
+    ~FormWindow() override;
+
+    // The menu bar: drop-down menus and items that run at once, left to right.
+    QMenu *addMenu(const QString &caption);
+    QAction *addMenuItem(const QString &caption);
+
+    // Gives the keyboard focus back to the control that last had it, where
+    // the menu bar holds it. Every menu command starts with this.
+    void returnFocusToControls();
 
     // The controls named in the table; a name not in it is a programming error.
     [[nodiscard]] QLineEdit *textBox(std::string_view name) const;
@@ -42,6 +57,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QMenuBar *formMenuBar();
+    void followFocus(QWidget *now);
+    void markDefaultButton();
     QWidget *createControl(const ControlRow &row);
     [[nodiscard]] QWidget *control(std::string_view name) const;
     template<class Control>
@@ -52,6 +70,8 @@ private:
 
     QWidget *m_client = nullptr;
     QPushButton *m_defaultButton = nullptr;
+    QPointer<QWidget> m_controlFocus; // the control that last had the keyboard focus
+    QMetaObject::Connection m_focusTracking;
     double m_scale = 1.0;
     bool m_closed = false;
 };

@@ -19,6 +19,9 @@ QString getText(const QLineEdit *box)
 void setText(QLineEdit *box, const QString &text)
 {
     box->setText(text);
+    // QLineEdit puts the cursor at the end and scrolls there; a written box
+    // reads from its start, so that "-0.142857…" never shows as "142857…".
+    box->setCursorPosition(0);
 }
 
 void pressButton(QAbstractButton *button)

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include <algorithm>
@@ -78,13 +77,13 @@ RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
     , Label11(label("Label11"))
     , Label12(label("Label12"))
     , Label13(label("Label13"))
-    , mnuAction(menuBar()->addMenu(QStringLiteral("Action")))
+    , mnuAction(addMenu(QStringLiteral("Action")))
     , mnuCalculate(mnuAction->addAction(QStringLiteral("Calculate")))
     , mnuClear(mnuAction->addAction(QStringLiteral("Clear all")))
     , mnuDefault(mnuAction->addAction(QStringLiteral("Default values")))
     , mnuClose(mnuAction->addAction(QStringLiteral("Close")))
-    , mnuRead(menuBar()->addAction(QStringLiteral("Read Me!!")))
-    , mnuHelp(menuBar()->addAction(QStringLiteral("Help")))
+    , mnuRead(addMenuItem(QStringLiteral("Read Me!!")))
+    , mnuHelp(addMenuItem(QStringLiteral("Help")))
     , m_defaultValues(design.defaultValues)
     , m_kind(design.kind)
 {

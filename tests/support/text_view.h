@@ -1,0 +1,7 @@
+#pragma once
+
+class QLineEdit;
+
+// Whether a box shows its text from the start, with the cursor before the
+// first character, as it looks once painted.
+bool showsTextFromStart(QLineEdit *box);

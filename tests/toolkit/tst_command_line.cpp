@@ -1,0 +1,39 @@
+#include "ui/toolkit/application.h"
+
+#include <QStyle>
+#include <QTest>
+
+#include <array>
+
+// The program started with Qt's own options on its command line: it reads
+// none of them, while the platform named in its environment still holds.
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void qtOptionsAreNotRead();
+};
+
+void CommandLineTest::qtOptionsAreNotRead()
+{
+    QCOMPARE(QCoreApplication::arguments(), QStringList {QStringLiteral("slopometer")});
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QVERIFY(QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0);
+    QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
+}
+
+int main(int argc, char *argv[])
+{
+    char name[] = "slopometer";
+    char reverse[] = "-reverse";
+    char style[] = "-style";
+    char windows[] = "windows";
+    std::array<char *, 5> commandLine {name, reverse, style, windows, nullptr};
+    toolkit::Application app(static_cast<int>(commandLine.size()) - 1, commandLine.data());
+
+    CommandLineTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_command_line.moc"

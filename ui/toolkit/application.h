@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+
+namespace toolkit {
+
+// The program's QApplication. The program takes no command-line options, so
+// Qt is handed the program's name alone and reads none of its own options
+// (-reverse, -style, -platform, …) from the command line. The toolkit's
+// environment (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM) works as usual.
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Application(int argc, char *argv[]);
+};
+
+} // namespace toolkit

@@ -1,0 +1,50 @@
+#include "menu_bar_style.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+
+namespace toolkit {
+
+MenuBarStyle::MenuBarStyle(QStyle *base)
+    : QProxyStyle(base)
+{
+}
+
+QStyle *MenuBarStyle::shared()
+{
+    static QPointer<MenuBarStyle> style;
+    if (style.isNull()) {
+        // Over a fresh instance of the application's own style (a proxy
+        // takes ownership of its base); failing that, the desktop's.
+        style = new MenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style.data();
+}
+
+void MenuBarStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (element == CE_MenuBarItem && item != nullptr && item->state.testFlag(State_Selected) && widget != nullptr
+        && widget->hasFocus()) {
+        QStyleOptionMenuItem highlighted = *item;
+        highlighted.state |= State_Sunken; // drawn as the item of an open menu is
+        QProxyStyle::drawControl(element, &highlighted, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returnData) const
+{
+    // Alt alone enters and leaves the menu bar in every style, as on the desktops it runs on.
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+} // namespace toolkit

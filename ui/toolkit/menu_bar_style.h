@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace toolkit {
+
+// The application's style for menu bars, with their keyboard mode made
+// visible and always available.
+//
+// Fusion highlights a menu-bar item only while its menu is open, so after
+// Alt or F10 nothing showed which item Enter would run. Here the current
+// item is drawn highlighted whenever the menu bar holds the keyboard focus,
+// that is in keyboard mode; under the pointer it looks as the style draws it.
+class MenuBarStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    // One instance serves every menu bar; the application owns it.
+    [[nodiscard]] static QStyle *shared();
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override;
+
+private:
+    explicit MenuBarStyle(QStyle *base);
+};
+
+} // namespace toolkit
