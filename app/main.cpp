@@ -6,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    // cppcheck-suppress unreadVariable ; it lives for the whole of main()
     toolkit::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Slopometer"));
     QApplication::setApplicationVersion(QStringLiteral(SLOPOMETER_VERSION));

@@ -30,6 +30,7 @@ int main(int argc, char *argv[])
     char style[] = "-style";
     char windows[] = "windows";
     std::array<char *, 5> commandLine {name, reverse, style, windows, nullptr};
+    // cppcheck-suppress unreadVariable ; it lives for the whole of main()
     toolkit::Application app(static_cast<int>(commandLine.size()) - 1, commandLine.data());
 
     CommandLineTest test;

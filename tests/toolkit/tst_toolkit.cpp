@@ -73,6 +73,8 @@ public:
     void Other_Click() { ++otherRuns; }
     void menuItem_Click()
     {
+        ++menuRuns;
+        focusAtMenuCommand = QApplication::focusWidget();
         if (menuAction)
             menuAction();
     }
@@ -80,6 +82,8 @@ public:
     QAction *const menuItem;
     int pressRuns = 0;
     int otherRuns = 0;
+    int menuRuns = 0;
+    QWidget *focusAtMenuCommand = nullptr;
     std::function<void()> pressAction;
     std::function<void()> menuAction;
 };
@@ -321,11 +325,9 @@ void ToolkitTest::menuBarKeyboardMode()
     QCOMPARE(m_window->pressRuns, 0);
 
     // Enter runs the highlighted item, not the default button.
-    int itemRuns = 0;
-    m_window->menuAction = [&] { ++itemRuns; };
     tap();
     QTest::keyClick(window, Qt::Key_Return);
-    QCOMPARE(itemRuns, 1);
+    QCOMPARE(m_window->menuRuns, 1);
     QCOMPARE(m_window->pressRuns, 0);
     QCOMPARE(QApplication::focusWidget(), text2);
 }
@@ -338,16 +340,13 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     QWindow *window = m_window->windowHandle();
 
     MessageCatcher messages;
-    QWidget *focusDuringCommand = nullptr;
-    m_window->menuAction = [&] {
-        focusDuringCommand = QApplication::focusWidget();
-        showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"),
-                    geometry::MessageIcon::Information);
+    m_window->menuAction = [probe = m_window.data()] {
+        showMessage(probe, QStringLiteral("A prompt."), QStringLiteral("A title"), geometry::MessageIcon::Information);
     };
     QTest::keyClick(window, Qt::Key_F10);
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(messages.take().size(), 1);
-    QCOMPARE(focusDuringCommand, text1);
+    QCOMPARE(m_window->focusAtMenuCommand, text1);
     reactivate(m_window);
     QCOMPARE(QApplication::focusWidget(), text1);
     QTest::keyClick(window, '9');
