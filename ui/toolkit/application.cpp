@@ -1,5 +1,12 @@
 #include "application.h"
 
+#include <QByteArray>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 namespace toolkit {
 namespace {
 
@@ -7,18 +14,67 @@ namespace {
 int programArgc = 0;
 char *programArgv[] = {nullptr, nullptr};
 
-int &programNameOnly(int argc, char *argv[])
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// What Qt says while it opens the display, kept until it has succeeded.
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler previousHandler = nullptr;
+
+QString triedPlatform()
+{
+    // Qt names the platform it gave up on in its plugin messages.
+    static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]+)\""));
+    for (const HeldMessage &held : heldMessages) {
+        const QRegularExpressionMatch match = named.match(held.text);
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"));
+}
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, QByteArray(context.category), text});
+        return;
+    }
+    // Qt would abort, after advice to reinstall the program: a missing
+    // display is the user's to set right, not a crash.
+    const QByteArray program = programArgv[0] != nullptr ? QByteArray(programArgv[0]) : QByteArray("slopometer");
+    std::fprintf(stderr,
+                 "%s: could not open a display with the \"%s\" platform: DISPLAY or WAYLAND_DISPLAY must name a "
+                 "running display server\n",
+                 program.mid(program.lastIndexOf('/') + 1).constData(), triedPlatform().toLocal8Bit().constData());
+    std::_Exit(EXIT_FAILURE);
+}
+
+int &prepareStart(int argc, char *argv[])
 {
     programArgv[0] = argc > 0 ? argv[0] : nullptr;
     programArgc = programArgv[0] != nullptr ? 1 : 0;
+    previousHandler = qInstallMessageHandler(holdStartupMessage);
     return programArgc;
+}
+
+void finishStart()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &held : heldMessages)
+        qt_message_output(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
+    heldMessages.clear();
 }
 
 } // namespace
 
 Application::Application(int argc, char *argv[])
-    : QApplication(programNameOnly(argc, argv), programArgv)
+    : QApplication(prepareStart(argc, argv), programArgv)
 {
+    finishStart();
 }
 
 } // namespace toolkit

@@ -8,6 +8,9 @@ namespace toolkit {
 // Qt is handed the program's name alone and reads none of its own options
 // (-reverse, -style, -platform, …) from the command line. The toolkit's
 // environment (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM) works as usual.
+//
+// When no display can be opened, the program says so in one line on
+// standard error and exits with status 1.
 class Application : public QApplication
 {
     Q_OBJECT
