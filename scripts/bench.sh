@@ -4,7 +4,9 @@
 #  - start-up to the first paint, and memory, against a minimal Qt Widgets
 #    program, timed over RUNS alternating runs (default 30) on a virtual X
 #    server, then counted in instructions under callgrind;
-#  - Calculate from the click to the box, in the real windows (offscreen).
+#  - Calculate from the click to the box, in the real windows (offscreen);
+#  - resident memory over 1,500 Calculates after 100 to warm up, on a
+#    virtual X server, where message boxes are drawn with their button icons.
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-30}
@@ -19,3 +21,5 @@ xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench/startup_bench build/ben
     build/bench/bench/minimal_window "$PWD/build/bench/bench/libfirst_paint_probe.so" "$runs"
 echo "=== calculate"
 QT_QPA_PLATFORM=offscreen build/bench/bench/calculate_bench 2>/dev/null
+echo "=== memory"
+xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench/message_memory_bench 1500 2>/dev/null

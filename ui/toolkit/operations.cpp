@@ -1,10 +1,28 @@
 #include "operations.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace toolkit {
+namespace {
+
+// The style makes a new OK icon for every box, and Qt's pixmap cache keeps
+// what each one drew until the cache is full, some 20 MB later: every box
+// shares one icon instead, so a day of Calculates holds its memory flat.
+const QIcon &okButtonIcon()
+{
+    static QIcon icon;
+    if (icon.isNull()) {
+        icon = QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
+        qAddPostRoutine([] { icon = QIcon(); }); // released with the application, not after it
+    }
+    return icon;
+}
+
+} // namespace
 
 QString toQString(std::string_view text)
 {
@@ -39,6 +57,8 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, g
     const auto boxIcon = icon == geometry::MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
     QMessageBox box(boxIcon, title, prompt, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
+    if (QAbstractButton *ok = box.button(QMessageBox::Ok); !ok->icon().isNull())
+        ok->setIcon(okButtonIcon());
     box.exec();
 }
 
