@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -21,10 +22,11 @@ long residentKilobytes()
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    const auto resident
+        = std::find_if(lines.cbegin(), lines.cend(), [](const QByteArray &line) { return line.startsWith("VmRSS:"); });
+    if (resident != lines.cend())
+        return resident->mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
 }
 

@@ -1,8 +1,13 @@
-// formatNumber on every double: a finite value renders as a number of the
-// reading grammar, within the notation's length, that reads back bit for bit.
+// formatNumber on every double, checked against the rules of the notation
+// rather than its code: a finite value renders as a number of the reading
+// grammar, plain exactly for 1e-6 <= |x| < 1e21, with as many significant
+// digits as the shortest round trip (std::to_chars) and no more, and reads
+// back bit for bit.
 #include "geometry/number_text.h"
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +15,7 @@
 #include <cstring>
 #include <regex.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,26 +34,52 @@ bool matchesNumberGrammar(const std::string &text)
 // The longest text: a sign, "0.00000" and 17 significant digits.
 constexpr std::size_t MaxLength = 25;
 
+// The significant digits of a number's text: those of its mantissa, without
+// the zeros that only place the point.
+std::size_t significantDigits(std::string_view text)
+{
+    text = text.substr(0, text.find('e'));
+    std::string digits;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0;
+    return digits.find_last_not_of('0') - first + 1;
+}
+
+void fail(const char *what, const std::string &text, double value)
+{
+    std::fprintf(stderr, "%s: \"%s\" for %a (%.17g)\n", what, text.c_str(), value, value);
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size != sizeof(double))
-        return -1;
+    // Every input counts: its first eight bytes, the rest zero.
     double value = 0.0;
-    std::memcpy(&value, data, sizeof value);
+    std::memcpy(&value, data, std::min(size, sizeof value));
     if (!std::isfinite(value))
         return 0;
 
     const std::string text = geometry::formatNumber(value).str();
-    if (!matchesNumberGrammar(text) || text.size() > MaxLength) {
-        std::fprintf(stderr, "bad text \"%s\" for %a\n", text.c_str(), value);
-        std::abort();
-    }
+    if (!matchesNumberGrammar(text) || text.size() > MaxLength)
+        fail("not a number of the grammar", text, value);
+
+    const double magnitude = std::fabs(value);
+    const bool plain = value == 0.0 || (magnitude >= 1e-6 && magnitude < 1e21);
+    if ((text.find('e') == std::string::npos) != plain)
+        fail(plain ? "exponent notation where plain is due" : "plain where exponent notation is due", text, value);
+
+    char shortest[32];
+    const char *const end
+        = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific).ptr;
+    if (value != 0.0 && significantDigits(text) != significantDigits({shortest, std::size_t(end - shortest)}))
+        fail("not the shortest digits", text, value);
+
     const double expected = value == 0.0 ? 0.0 : value; // both zeros render "0"
-    if (std::bit_cast<std::uint64_t>(geometry::readCoordinate(text)) != std::bit_cast<std::uint64_t>(expected)) {
-        std::fprintf(stderr, "\"%s\" does not read back to %a\n", text.c_str(), value);
-        std::abort();
-    }
+    if (std::bit_cast<std::uint64_t>(geometry::readCoordinate(text)) != std::bit_cast<std::uint64_t>(expected))
+        fail("does not read back", text, value);
     return 0;
 }

@@ -6,9 +6,16 @@
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-scripts/setup.sh clang libclang-rt-14-dev
+scripts/setup.sh clang libclang-rt-14-dev locales
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
+
+# The reading target reads under a locale whose decimal separator is ','.
+export LOCPATH="$PWD/build/fuzz/locale"
+if [ ! -d "$LOCPATH/de_DE.UTF-8" ]; then
+    mkdir -p "$LOCPATH"
+    localedef -i de_DE -f UTF-8 "$LOCPATH/de_DE.UTF-8" || [ -d "$LOCPATH/de_DE.UTF-8" ]
+fi
 
 status=0
 for target in read_coordinate format_number line_tests; do
