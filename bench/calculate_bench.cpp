@@ -1,3 +1,6 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
 // Calculate end to end in the real windows (offscreen): from the click on
 // Calculate to the verdict box, or the failure report, being shown. Each
 // box is closed with its OK button as soon as it has been timed.

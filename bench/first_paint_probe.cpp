@@ -1,3 +1,6 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
 // Loaded into a Qt program with LD_PRELOAD: when the program's first window
 // has painted for the first time, prints one line
 //   first-paint <CLOCK_MONOTONIC ns> <resident kB> <window width> <window height>

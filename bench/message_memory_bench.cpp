@@ -1,3 +1,6 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
 // Resident memory over a long session of Calculates in the real Parallel
 // Lines window: each Calculate shows a verdict box, which is painted and
 // then dismissed with its OK button, as a user would. Prints the resident

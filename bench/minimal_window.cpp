@@ -1,3 +1,6 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
 // The yardstick for start-up: a minimal Qt Widgets program with one
 // fixed-size window of the given size, three push buttons and a label.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
 // The number core against the standard library it stands on: readCoordinate
 // against std::from_chars, and formatNumber against std::to_chars (shortest),
 // each pair on the same inputs in the same run.

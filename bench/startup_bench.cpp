@@ -1,3 +1,6 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
 // Start-up of the program against a minimal Qt Widgets program: time from
 // process start to the first paint of the first window, and resident
 // memory then, over many alternating runs; then instruction counts of one

@@ -1,3 +1,6 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
 // formatNumber on every double, checked against the rules of the notation
 // rather than its code: a finite value renders as a number of the reading
 // grammar, plain exactly for 1e-6 <= |x| < 1e21, with as many significant

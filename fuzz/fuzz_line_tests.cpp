@@ -1,3 +1,6 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
 // slopeOf and both line tests on any finite coordinates, checked against
 // properties that follow from the definitions rather than from the code:
 // the slope of (x1, x2, y1, y2) is (y2 - y1) / (x2 - x1), each step in

@@ -1,3 +1,6 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
 // readCoordinate against an independent reader: for any text both give the
 // same double bit for bit, or both report an overflow. The numeric locale
 // is one whose decimal separator is ',', so that nothing locale-dependent

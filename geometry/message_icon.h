@@ -1,3 +1,6 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 namespace geometry {

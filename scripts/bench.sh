@@ -1,4 +1,7 @@
 #!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
 # Builds the benchmarks (optimised) and prints their figures:
 #  - the number core against std::from_chars and std::to_chars;
 #  - start-up to the first paint, and memory, against a minimal Qt Widgets

@@ -1,4 +1,7 @@
 #!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
 # Builds the libFuzzer targets of the number core with clang and runs each
 # for SECONDS (default 60), starting from the committed seed corpus. What a
 # run adds to the corpus stays in build/fuzz/corpus; a failing input is

@@ -1,4 +1,7 @@
 #!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
 # Static analysis: clang-tidy (.clang-tidy: bugprone, performance, modernize,
 # readability) over the program's and the fuzzers' sources, and cppcheck over
 # every source, tests included. Any finding fails the command.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds, and makes the Debian package
 # build/package/slopometer_1.05_<arch>.deb.
 set -eu

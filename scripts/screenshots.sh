@@ -1,4 +1,7 @@
 #!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
 # Takes screenshots of the three windows on a virtual X server and writes
 # them to docs/: select.png, parallel.png and perpend.png.
 set -eu

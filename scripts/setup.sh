@@ -1,14 +1,18 @@
 #!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages the build and the tests need, and only those
 # that are missing: a second run installs nothing. Further packages may be
 # named as arguments.
 set -eu
 
 # Build and tests; dpkg-dev and file let CPack compute the package's
-# dependencies; the validators check the desktop integration files; a
-# virtual X server and its tools show a real window to the desktop test.
+# dependencies; the validators check the desktop integration files and
+# lintian the package; a virtual X server and its tools show a real window
+# to the desktop test.
 packages="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core
-          dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils $*"
+          dpkg-dev file desktop-file-utils appstream lintian xvfb xauth x11-utils $*"
 
 missing=""
 for package in $packages; do

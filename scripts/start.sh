@@ -1,4 +1,7 @@
 #!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds the program and starts it.
 set -eu
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, then runs every check headless:
 #  - builds and runs the test suite twice: a normal build, and one under
 #    AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer;

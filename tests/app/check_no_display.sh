@@ -1,4 +1,7 @@
 #!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
 # Starts the program where no display can be opened and checks that it says
 # so in one line on standard error and exits with status 1: no abort, no
 # core dump, no advice to reinstall.

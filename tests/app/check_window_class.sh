@@ -1,4 +1,7 @@
 #!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
 # Installs the program into a scratch prefix, starts it from there on a
 # virtual X server, and checks that its window's class is the one the
 # installed desktop entry names as StartupWMClass: that is how a dock or a

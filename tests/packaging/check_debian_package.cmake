@@ -1,6 +1,9 @@
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from BUILD_DIR into OUTPUT_DIR and checks that
 # it holds exactly the files listed in EXPECTED_FILES, with dependencies
-# computed from the binary.
+# computed from the binary, and that LINTIAN finds nothing wrong with it.
 file(REMOVE_RECURSE ${OUTPUT_DIR})
 execute_process(
     COMMAND cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUTPUT_DIR}
@@ -41,4 +44,10 @@ foreach(wanted "Package: slopometer" "Version: 1.05" "libqt6widgets6" "libc6" "q
         message(FATAL_ERROR "package fields lack ${wanted}:\n${fields}")
     endif()
 endforeach()
-message(STATUS "${packages}: ${files}")
+# Publishable as Debian's maintainers check it: no error and no warning.
+execute_process(COMMAND ${LINTIAN} ${packages} OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
+string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" faults "${findings}")
+if(faults)
+    message(FATAL_ERROR "lintian finds errors or warnings in ${packages}:\n${findings}")
+endif()
+message(STATUS "${packages}: ${files}; lintian: no error or warning")

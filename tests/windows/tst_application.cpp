@@ -1,3 +1,6 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
 #include "application_loop.h"
 #include "message_catcher.h"
 #include "open_windows.h"
