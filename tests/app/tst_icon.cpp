@@ -14,7 +14,7 @@ class IconTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void isOne32By32SixteenColourPicture();
     void installedPngIsTheSamePicture();
 };

@@ -67,6 +67,12 @@ TEST(ReadCoordinate, ReadsTheNumberTheTextBeginsWith)
         {"1.7976931348623157e308", std::numeric_limits<double>::max()},
         {"4.9e-324", smallestSubnormal},
         {"2.2250738585072014e-308", std::numeric_limits<double>::min()},
+        // Where underflow to zero and overflow part from the ends of the range:
+        // just below and just above half the smallest subnormal, and just below
+        // and just above halfway between the largest double and the next power.
+        {"2.4703282292062327e-324", 0.0},
+        {"2.4703282292062328e-324", smallestSubnormal},
+        {"1.797693134862315807e308", std::numeric_limits<double>::max()},
         // Too small for a double is not an error: it reads as the nearest double.
         {"1e-400", 0.0},
         {"-1e-400", -0.0},
@@ -84,6 +90,7 @@ TEST(ReadCoordinate, NumbersBeyondTheDoubleRangeOverflow)
         "1e999",
         "-1e999",
         "1.7976931348623159e308",
+        "1.797693134862315808e308", // just above halfway past the largest double
         "0.000001e315",
         "1e99999999999999999999999",
         std::string(400, '9'),

@@ -52,7 +52,7 @@ class LifecycleTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void openingAndClosingLeavesNothingBehind_data();
     void openingAndClosingLeavesNothingBehind();
