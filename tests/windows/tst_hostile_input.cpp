@@ -6,10 +6,6 @@
 #include "open_windows.h"
 #include "relation_texts.h"
 
-#include "geometry/arithmetic_error.h"
-#include "geometry/line_tests.h"
-#include "geometry/number_text.h"
-#include "ui/toolkit/operations.h"
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/parallel.h"
 #include "ui/windows/perpend.h"
@@ -19,42 +15,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <array>
-#include <optional>
-
 using windows::Parallel;
 using windows::Perpend;
 using windows::RelationWindow;
 using windows::Select;
 
 namespace {
-
-// What a calculation should end in: both result texts and the box shown.
-struct Outcome
-{
-    QStringList results;
-    QString title;
-};
-
-// The outcome the number core gives for these coordinates, starting from
-// the given result texts.
-Outcome expectedOutcome(const std::array<double, 8> &c, QStringList results, geometry::RelationKind kind)
-{
-    try {
-        const double slopeI = geometry::slopeOf({c[0], c[1], c[2], c[3]});
-        results[0] = toolkit::toQString(geometry::formatNumber(slopeI));
-        const double slopeII = geometry::slopeOf({c[4], c[5], c[6], c[7]});
-        results[1] = toolkit::toQString(geometry::formatNumber(slopeII));
-        const bool holds = kind == geometry::RelationKind::Parallel ? geometry::testParallel(slopeI, slopeII)
-                                                                    : geometry::testPerpendicular(slopeI, slopeII);
-        return {results, toolkit::toQString(geometry::verdictMessage(kind, holds).title)};
-    } catch (const geometry::ArithmeticError &error) {
-        return {results,
-                error.kind() == geometry::ArithmeticError::Kind::Overflow
-                    ? QStringLiteral("Arithmetic Error: Overflow")
-                    : QStringLiteral("Arithmetic Error: Division by Zero")};
-    }
-}
 
 QString withNul(const char *before, const char *after)
 {
@@ -96,55 +62,107 @@ void HostileInputTest::cleanup()
 void HostileInputTest::strangeTextsReadAsTheRulesSay_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("value"); // what the box must read as
+    QTest::addColumn<QString>("readsAs");
+    // Slope II with the text as y(2) of line II, whose other points are
+    // (6, 12) and (10, ·) in Parallel Lines, (6, 12) and (16, ·) in Line
+    // Perpendicularity; slope I stays 2.5, so neither relation holds.
+    QTest::addColumn<QString>("parallelSlope");
+    QTest::addColumn<QString>("perpendSlope");
 
-    QTest::newRow("control characters first") << QStringLiteral("\x01\x1b[5") << 0.0;
-    QTest::newRow("control characters after") << QStringLiteral("5\x07\x08") << 5.0;
-    QTest::newRow("NUL first") << withNul("", "5") << 0.0;
-    QTest::newRow("NUL inside") << withNul("5", "7") << 5.0;
-    QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + QStringLiteral("5") << 0.0;
-    QTest::newRow("lone low surrogate after") << QStringLiteral("5") + QChar(0xDC00) << 5.0;
-    QTest::newRow("right-to-left mark first") << QStringLiteral("\u200F5") << 0.0;
-    QTest::newRow("right-to-left override after") << QStringLiteral("3\u202E1") << 3.0;
-    QTest::newRow("emoji") << QStringLiteral("\U0001F600") << 0.0;
-    QTest::newRow("emoji after") << QStringLiteral("7\U0001F600") << 7.0;
-    QTest::newRow("full-width digits") << QStringLiteral("\uFF15") << 0.0;
-    QTest::newRow("full-width after") << QStringLiteral("1\uFF15") << 1.0;
-    QTest::newRow("Arabic-Indic digit") << QStringLiteral("\u0663") << 0.0;
-    QTest::newRow("no-break space first") << QStringLiteral("\u00A05") << 0.0;
-    QTest::newRow("minus sign, not hyphen") << QStringLiteral("\u22125") << 0.0;
-    QTest::newRow("tabs first") << QStringLiteral("\t\t3") << 3.0;
-    QTest::newRow("newline") << QStringLiteral("\n9") << 0.0;
+    QTest::newRow("control characters first") << QStringLiteral("\x01\x1b[5") << "0"
+                                              << "-3"
+                                              << "-1.2";
+    QTest::newRow("control characters after") << QStringLiteral("5\x07\x08") << "5"
+                                              << "-1.75"
+                                              << "-0.7";
+    QTest::newRow("NUL first") << withNul("", "5") << "0"
+                               << "-3"
+                               << "-1.2";
+    QTest::newRow("NUL inside") << withNul("5", "7") << "5"
+                                << "-1.75"
+                                << "-0.7";
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + QStringLiteral("5") << "0"
+                                         << "-3"
+                                         << "-1.2";
+    QTest::newRow("lone low surrogate after") << QStringLiteral("5") + QChar(0xDC00) << "5"
+                                              << "-1.75"
+                                              << "-0.7";
+    QTest::newRow("right-to-left mark first") << QStringLiteral("\u200F5") << "0"
+                                              << "-3"
+                                              << "-1.2";
+    QTest::newRow("right-to-left override after") << QStringLiteral("3\u202E1") << "3"
+                                                  << "-2.25"
+                                                  << "-0.9";
+    QTest::newRow("emoji") << QStringLiteral("\U0001F600") << "0"
+                           << "-3"
+                           << "-1.2";
+    QTest::newRow("emoji after") << QStringLiteral("7\U0001F600") << "7"
+                                 << "-1.25"
+                                 << "-0.5";
+    QTest::newRow("full-width digits") << QStringLiteral("\uFF15") << "0"
+                                       << "-3"
+                                       << "-1.2";
+    QTest::newRow("full-width after") << QStringLiteral("1\uFF15") << "1"
+                                      << "-2.75"
+                                      << "-1.1";
+    QTest::newRow("Arabic-Indic digit") << QStringLiteral("\u0663") << "0"
+                                        << "-3"
+                                        << "-1.2";
+    QTest::newRow("no-break space first") << QStringLiteral("\u00A05") << "0"
+                                          << "-3"
+                                          << "-1.2";
+    QTest::newRow("minus sign, not hyphen") << QStringLiteral("\u22125") << "0"
+                                            << "-3"
+                                            << "-1.2";
+    QTest::newRow("tabs first") << QStringLiteral("\t\t3") << "3"
+                                << "-2.25"
+                                << "-0.9";
+    QTest::newRow("newline") << QStringLiteral("\n9") << "0"
+                             << "-3"
+                             << "-1.2";
 }
 
 void HostileInputTest::strangeTextsReadAsTheRulesSay()
 {
     QFETCH(QString, text);
-    QFETCH(double, value);
+    QFETCH(QString, readsAs);
+    QFETCH(QString, parallelSlope);
+    QFETCH(QString, perpendSlope);
 
     MessageCatcher messages;
-    const QList<RelationWindow *> windows = {openWindows<Parallel>().value(0), openWindows<Perpend>().value(0)};
-    for (RelationWindow *window : windows) {
-        const auto kind
-            = window == windows[0] ? geometry::RelationKind::Parallel : geometry::RelationKind::Perpendicular;
-        for (int box = 0; box < 8; ++box) {
-            window->mnuDefault->trigger();
-            QStringList coordinates = coordinateTexts(window);
-            std::array<double, 8> values {};
-            for (int i = 0; i < 8; ++i)
-                values[i] = coordinates[i].toDouble();
-            coordinates[box] = text;
-            values[box] = value;
-            enterCoordinates(window, coordinates);
+    struct Case
+    {
+        RelationWindow *window;
+        QString slopeII;
+        QString title;
+    };
+    const Case cases[] = {
+        {openWindows<Parallel>().value(0), parallelSlope, QStringLiteral("Lines NOT Parallel.")},
+        {openWindows<Perpend>().value(0), perpendSlope, QStringLiteral("Lines NOT Perpendicular.")},
+    };
+    // What Calculate shows with one box holding the given text: the results
+    // and the title of the box it opens.
+    const auto calculateWith = [&messages](RelationWindow *window, int box, const QString &boxText) {
+        window->mnuDefault->trigger();
+        QStringList coordinates = coordinateTexts(window);
+        coordinates[box] = boxText;
+        enterCoordinates(window, coordinates);
+        window->Text9->setText(QStringLiteral("before"));
+        window->Text10->setText(QStringLiteral("before"));
+        window->mnuCalculate->trigger();
+        const QList<ShownMessage> shown = messages.take();
+        const QString title = shown.size() == 1 ? shown[0].title : QStringLiteral("%1 boxes").arg(shown.size());
+        if (coordinateTexts(window) != coordinates)
+            return QStringList {QStringLiteral("the typed text changed")};
+        return resultTexts(window) << title;
+    };
 
-            const Outcome expected = expectedOutcome(values, resultTexts(window), kind);
-            window->mnuCalculate->trigger();
-            const QList<ShownMessage> shown = messages.take();
-            QCOMPARE(shown.size(), 1);
-            QCOMPARE(shown[0].title, expected.title);
-            QCOMPARE(resultTexts(window), expected.results);
-            QCOMPARE(coordinateTexts(window), coordinates);
-        }
+    for (const Case &c : cases) {
+        // As y(2) of line II, written out...
+        QCOMPARE(calculateWith(c.window, 7, text), (QStringList {"2.5", c.slopeII, c.title}));
+        // ...and in every box, just as the plain number it reads as.
+        for (int box = 0; box < 8; ++box)
+            QCOMPARE(calculateWith(c.window, box, text), calculateWith(c.window, box, readsAs));
     }
 }
 

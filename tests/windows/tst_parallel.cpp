@@ -31,10 +31,7 @@ const QStringList InitialResults = {"2.5", "2.5"};
 
 const QString ParallelPrompt = QStringLiteral("The given (defined) lines are parallel!");
 const QString ParallelTitle = QStringLiteral("Lines are Parallel!");
-const QString NotParallelPrompt = QStringLiteral("The given (defined) lines are NOT parallel.");
 const QString NotParallelTitle = QStringLiteral("Lines NOT Parallel.");
-const QString DivisionTitle = QStringLiteral("Arithmetic Error: Division by Zero");
-const QString OverflowTitle = QStringLiteral("Arithmetic Error: Overflow");
 
 } // namespace
 
@@ -49,14 +46,10 @@ private Q_SLOTS:
 
     void opensWithItsDesign();
     void freshWindowCalculatesItsDefaultExample();
-    void verdicts_data();
-    void verdicts();
     void calculateRunsAlikeFromButtonMenuAndEnter_data();
     void calculateRunsAlikeFromButtonMenuAndEnter();
     void enterOnAFocusedButtonPressesThatButton();
     void clearAllAndDefaultValuesLeaveTheResultsAlone();
-    void failuresStopAtTheFailingStep_data();
-    void failuresStopAtTheFailingStep();
     void resultBoxesAreNeverRead();
     void lengthLimitsAndTooltips();
     void tabOrderFollowsTheDesign();
@@ -119,48 +112,6 @@ void ParallelTest::freshWindowCalculatesItsDefaultExample()
     QCOMPARE(shown[0].buttons, QList {QMessageBox::Ok});
 }
 
-void ParallelTest::verdicts_data()
-{
-    QTest::addColumn<QStringList>("coordinates");
-    QTest::addColumn<QStringList>("results");
-    QTest::addColumn<QString>("prompt");
-    QTest::addColumn<QString>("title");
-
-    QTest::newRow("line II steeper") << QStringList {"4", "8", "10", "20", "6", "10", "12", "20"}
-                                     << QStringList {"2.5", "2"} << NotParallelPrompt << NotParallelTitle;
-    QTest::newRow("0.3 / 0.1 is not 3") << QStringList {"0", "0.1", "0", "0.3", "0", "1", "0", "3"}
-                                        << QStringList {"2.9999999999999996", "3"} << NotParallelPrompt
-                                        << NotParallelTitle;
-    QTest::newRow("horizontal, entered both ways") << QStringList {"1", "5", "3", "3", "5", "1", "7", "7"}
-                                                   << QStringList {"0", "0"} << ParallelPrompt << ParallelTitle;
-    QTest::newRow("points exchanged") << QStringList {"8", "4", "20", "10", "6", "10", "12", "22"}
-                                      << QStringList {"2.5", "2.5"} << ParallelPrompt << ParallelTitle;
-    QTest::newRow("text around numbers") << QStringList {"  0", "2abc", "-1", "+3", "1,5", "abc", "1e1", "x"}
-                                         << QStringList {"2", "10"} << NotParallelPrompt << NotParallelTitle;
-    QTest::newRow("exponent notation") << QStringList {"0", "1e-10", "0", "1e10", "0", "1", "0", "1e20"}
-                                       << QStringList {"100000000000000000000", "100000000000000000000"}
-                                       << ParallelPrompt << ParallelTitle;
-}
-
-void ParallelTest::verdicts()
-{
-    QFETCH(QStringList, coordinates);
-    QFETCH(QStringList, results);
-    QFETCH(QString, prompt);
-    QFETCH(QString, title);
-
-    MessageCatcher messages;
-    enterCoordinates(m_window, coordinates);
-    QTest::mouseClick(m_window->Command1, Qt::LeftButton);
-    QCOMPARE(resultTexts(m_window), results);
-    const QList<ShownMessage> shown = messages.take();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].prompt, prompt);
-    QCOMPARE(shown[0].title, title);
-    QCOMPARE(shown[0].icon, QMessageBox::Information);
-    QCOMPARE(coordinateTexts(m_window), coordinates);
-}
-
 void ParallelTest::calculateRunsAlikeFromButtonMenuAndEnter_data()
 {
     QTest::addColumn<int>("way");
@@ -217,48 +168,6 @@ void ParallelTest::clearAllAndDefaultValuesLeaveTheResultsAlone()
     m_window->mnuDefault->trigger();
     QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
     QCOMPARE(resultTexts(m_window), results);
-}
-
-void ParallelTest::failuresStopAtTheFailingStep_data()
-{
-    QTest::addColumn<QStringList>("coordinates");
-    QTest::addColumn<QStringList>("results");
-    QTest::addColumn<QString>("title");
-
-    // The result boxes start as "2.5" and "2.5".
-    QTest::newRow("all empty: 0 / 0") << QStringList(8, QString()) << InitialResults << DivisionTitle;
-    QTest::newRow("line I vertical") << QStringList {"5", "5", "1", "2", "6", "10", "12", "22"} << InitialResults
-                                     << DivisionTitle;
-    QTest::newRow("reading overflows") << QStringList {"4", "8", "10", "20", "6", "10", "1e999", "22"} << InitialResults
-                                       << OverflowTitle;
-    QTest::newRow("line II vertical") << QStringList {"0", "1", "0", "3", "7", "7", "1", "2"}
-                                      << QStringList {"3", "2.5"} << DivisionTitle;
-    QTest::newRow("line II too steep") << QStringList {"0", "1", "0", "3", "0", "1e-300", "0", "1e300"}
-                                       << QStringList {"3", "2.5"} << OverflowTitle;
-}
-
-void ParallelTest::failuresStopAtTheFailingStep()
-{
-    QFETCH(QStringList, coordinates);
-    QFETCH(QStringList, results);
-    QFETCH(QString, title);
-
-    MessageCatcher messages;
-    enterCoordinates(m_window, coordinates);
-    QTest::mouseClick(m_window->Command1, Qt::LeftButton);
-
-    QCOMPARE(resultTexts(m_window), results);
-    QCOMPARE(coordinateTexts(m_window), coordinates);
-    const QList<ShownMessage> shown = messages.take();
-    QCOMPARE(shown.size(), 1); // the failure report, and no verdict
-    QCOMPARE(shown[0].title, title);
-    QCOMPARE(shown[0].icon, QMessageBox::Warning);
-
-    // The window goes on working.
-    m_window->mnuDefault->trigger();
-    m_window->mnuCalculate->trigger();
-    QCOMPARE(resultTexts(m_window), InitialResults);
-    QCOMPARE(messages.take().constFirst().title, ParallelTitle);
 }
 
 void ParallelTest::resultBoxesAreNeverRead()

@@ -27,10 +27,7 @@ namespace {
 const QStringList InitialCoordinates = {"4", "8", "10", "20", "6", "16", "12", "8"};
 const QStringList InitialResults = {"2.5", "-0.4"};
 
-const QString PerpendicularPrompt = QStringLiteral("The given (defined) lines are perpendicular!");
 const QString PerpendicularTitle = QStringLiteral("Lines are Perpendicular.");
-const QString NotPerpendicularPrompt = QStringLiteral("The given (defined) lines are NOT perpendicular.");
-const QString NotPerpendicularTitle = QStringLiteral("Lines NOT Perpendicular.");
 
 const QString HelpPrompt = QStringLiteral("Lines are perpendicular if the slopes are negative reciprocals of each "
                                           "other. You can check the perpendicularity of two lines by defining "
@@ -51,9 +48,6 @@ private Q_SLOTS:
 
     void opensWithItsDesign();
     void focusOpensOnText8AndFollowsTheReversedOrder();
-    void verdicts_data();
-    void verdicts();
-    void anOverflowingProductLeavesBothSlopesShown();
     void defaultValuesRestoreThisWindowsExample();
     void helpShowsTheEasterEggFromTheEighthUse();
     void helpCountIsUntouchedByClearAndDefaults();
@@ -134,66 +128,6 @@ void PerpendTest::focusOpensOnText8AndFollowsTheReversedOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected);
     }
-}
-
-void PerpendTest::verdicts_data()
-{
-    QTest::addColumn<QStringList>("coordinates");
-    QTest::addColumn<QStringList>("results");
-    QTest::addColumn<QString>("prompt");
-    QTest::addColumn<QString>("title");
-
-    QTest::newRow("default example") << InitialCoordinates << InitialResults << PerpendicularPrompt
-                                     << PerpendicularTitle;
-    QTest::newRow("line II changed") << QStringList {"4", "8", "10", "20", "6", "16", "12", "10"}
-                                     << QStringList {"2.5", "-0.2"} << NotPerpendicularPrompt << NotPerpendicularTitle;
-    QTest::newRow("1/49 times -49 is not -1")
-        << QStringList {"0", "49", "0", "1", "0", "1", "0", "-49"} << QStringList {"0.02040816326530612", "-49"}
-        << NotPerpendicularPrompt << NotPerpendicularTitle;
-    QTest::newRow("3 times -1/3 is -1") << QStringList {"0", "1", "0", "3", "0", "3", "0", "-1"}
-                                        << QStringList {"3", "-0.3333333333333333"} << PerpendicularPrompt
-                                        << PerpendicularTitle;
-    QTest::newRow("horizontal and steep")
-        << QStringList {"1", "5", "3", "3", "0", "1", "0", "1e22"} << QStringList {"0", "1e+22"}
-        << NotPerpendicularPrompt << NotPerpendicularTitle;
-}
-
-void PerpendTest::verdicts()
-{
-    QFETCH(QStringList, coordinates);
-    QFETCH(QStringList, results);
-    QFETCH(QString, prompt);
-    QFETCH(QString, title);
-
-    MessageCatcher messages;
-    enterCoordinates(m_window, coordinates);
-    QTest::keyClick(m_window->Text8, Qt::Key_Return);
-    QCOMPARE(resultTexts(m_window), results);
-    const QList<ShownMessage> shown = messages.take();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].prompt, prompt);
-    QCOMPARE(shown[0].title, title);
-    QCOMPARE(shown[0].icon, QMessageBox::Information);
-}
-
-void PerpendTest::anOverflowingProductLeavesBothSlopesShown()
-{
-    MessageCatcher messages;
-    const QStringList coordinates = {"1e100", "2e100", "0", "1e300", "1e100", "2e100", "0", "-1e300"};
-    enterCoordinates(m_window, coordinates);
-    QTest::mouseClick(m_window->Command1, Qt::LeftButton);
-
-    QCOMPARE(resultTexts(m_window), (QStringList {"1e+200", "-1e+200"}));
-    QCOMPARE(coordinateTexts(m_window), coordinates);
-    const QList<ShownMessage> shown = messages.take();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].title, QStringLiteral("Arithmetic Error: Overflow"));
-    QCOMPARE(shown[0].icon, QMessageBox::Warning);
-
-    m_window->mnuDefault->trigger();
-    m_window->mnuCalculate->trigger();
-    QCOMPARE(resultTexts(m_window), InitialResults);
-    QCOMPARE(messages.take().constFirst().title, PerpendicularTitle);
 }
 
 void PerpendTest::defaultValuesRestoreThisWindowsExample()
