@@ -5,5 +5,5 @@
 
 #include <QIcon>
 
-// The program's icon, from the XPM picture compiled in as a resource.
+// The program's icon: its XPM picture, compiled in.
 QIcon programIcon();

@@ -4,7 +4,8 @@
 // The number core against the standard library it stands on: readCoordinate
 // against std::from_chars, and formatNumber against std::to_chars (shortest),
 // each pair on the same inputs in the same run.
-#include "geometry/number_text.h"
+#include "geometry/format_number.h"
+#include "geometry/read_coordinate.h"
 
 #include <benchmark/benchmark.h>
 

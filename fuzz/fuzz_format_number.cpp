@@ -6,7 +6,8 @@
 // grammar, plain exactly for 1e-6 <= |x| < 1e21, with as many significant
 // digits as the shortest round trip (std::to_chars) and no more, and reads
 // back bit for bit.
-#include "geometry/number_text.h"
+#include "geometry/format_number.h"
+#include "geometry/read_coordinate.h"
 
 #include <algorithm>
 #include <bit>

@@ -15,7 +15,7 @@
 #include "reference_reader.h"
 
 #include "geometry/arithmetic_error.h"
-#include "geometry/number_text.h"
+#include "geometry/read_coordinate.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
-#include "number_text.h"
+#include "format_number.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,16 +9,50 @@
 #include <cstring>
 
 namespace geometry {
-
-NumberText::NumberText(const char *chars, std::size_t size) noexcept
-    : m_size(static_cast<std::uint8_t>(std::min(size, Capacity)))
-{
-    std::memcpy(m_chars, chars, m_size);
-}
-
 namespace {
 
-constexpr std::size_t MaxDigits = 17;
+constexpr int MaxDigits = 17;
+
+// The shortest decimal that reads back to a finite, nonzero double's
+// magnitude: d1.d2…dk × 10^exponent, with no trailing zero digit.
+struct ShortestDigits
+{
+    // d1…dk stand at text + start; the room beyond them lets them be copied
+    // in fixed blocks of 17.
+    char text[48];
+    int start;
+    int count;
+    int exponent;
+
+    [[nodiscard]] const char *digits() const { return text + start; }
+};
+
+ShortestDigits shortestDigits(double magnitude)
+{
+    ShortestDigits shortest {};
+    // 1. std::to_chars finds the shortest round-trip digits and writes them
+    //    in scientific form: "d.ddde±XX", or "de±XX" for a single digit.
+    char *const first = shortest.text + 1;
+    const char *const end = std::to_chars(first, first + 32, magnitude, std::chars_format::scientific).ptr;
+
+    // 2. The exponent field at the end is 'e', a sign and two or three digits.
+    const bool threeDigits = end[-4] != 'e';
+    const char *const mark = threeDigits ? end - 5 : end - 4;
+    int exponent = (end[-2] - '0') * 10 + (end[-1] - '0');
+    if (threeDigits)
+        exponent += (end[-3] - '0') * 100;
+    shortest.exponent = mark[1] == '-' ? -exponent : exponent;
+
+    // 3. The digits stand together once the first moves over the point.
+    if (first[1] == '.') {
+        first[1] = first[0];
+        shortest.start = 2;
+    } else {
+        shortest.start = 1;
+    }
+    shortest.count = static_cast<int>(mark - shortest.digits());
+    return shortest;
+}
 
 // Copies count (at most 17) digits. Copying a fixed 17 bytes lets the
 // compiler inline it; the buffers have room for the excess.
@@ -28,60 +62,37 @@ char *copyDigits(const char *digits, int count, char *out)
     return out + count;
 }
 
-// Writes a finite, nonzero value into text.
-void layOut(double value, NumberText &text)
+// Lays the digits out as ECMAScript's Number::toString does: k digits and
+// the decimal point n places to the right of the first one.
+char *layOut(const ShortestDigits &shortest, char *out)
 {
-    // Shortest round-trip digits in scientific form: "d.ddde-XX", with the
-    // first digit at [1] so that all k digits stand together from there.
-    char scientific[NumberText::Capacity] = {};
-    const char *const end
-        = std::to_chars(scientific + 1, scientific + sizeof scientific, std::fabs(value), std::chars_format::scientific)
-              .ptr;
-    // The exponent is the last few characters: "e+XX" or "e-XXX".
-    const char *mark = end - 3;
-    while (*mark != 'e')
-        --mark;
-    int exponent = 0;
-    for (const char *p = mark + 2; p != end; ++p)
-        exponent = exponent * 10 + (*p - '0');
-    if (mark[1] == '-')
-        exponent = -exponent;
-    char *digits = scientific + 1;
-    if (digits[1] == '.') {
-        digits[1] = digits[0]; // over the point
-        ++digits;
-    }
-    const int k = static_cast<int>(mark - digits);
-
-    // Lay the digits out as ECMAScript's Number::toString does: k digits
-    // and the decimal point n places to the right of the first one.
-    char *out = text.begin();
-    if (value < 0)
-        *out++ = '-';
-    const int n = exponent + 1;
-    if (k <= n && n <= 21) {
+    const char *const digits = shortest.digits();
+    const int k = shortest.count;
+    const int n = shortest.exponent + 1;
+    if (k <= n && n <= 21) { // an integer: the digits, then zeros up to the point
         out = copyDigits(digits, k, out);
-        out = std::fill_n(out, n - k, '0');
-    } else if (0 < n && n <= 21) {
+        return std::fill_n(out, n - k, '0');
+    }
+    if (0 < n && n <= 21) { // the point among the digits
         out = copyDigits(digits, n, out);
         *out++ = '.';
-        out = copyDigits(digits + n, k - n, out);
-    } else if (-6 < n && n <= 0) {
+        return copyDigits(digits + n, k - n, out);
+    }
+    if (-6 < n && n <= 0) { // "0.", up to five zeros, then the digits
         *out++ = '0';
         *out++ = '.';
         out = std::fill_n(out, -n, '0');
-        out = copyDigits(digits, k, out);
-    } else {
-        *out++ = digits[0];
-        if (k > 1) {
-            *out++ = '.';
-            out = copyDigits(digits + 1, k - 1, out);
-        }
-        *out++ = 'e';
-        *out++ = n - 1 < 0 ? '-' : '+';
-        out = std::to_chars(out, text.begin() + NumberText::Capacity, std::abs(n - 1)).ptr;
+        return copyDigits(digits, k, out);
     }
-    text.resize(static_cast<std::size_t>(out - text.begin()));
+    // Exponent notation: "d", ".ddd" when there are more digits, "e±x".
+    *out++ = digits[0];
+    if (k > 1) {
+        *out++ = '.';
+        out = copyDigits(digits + 1, k - 1, out);
+    }
+    *out++ = 'e';
+    *out++ = n - 1 < 0 ? '-' : '+';
+    return std::to_chars(out, out + 4, std::abs(n - 1)).ptr;
 }
 
 } // namespace
@@ -90,14 +101,19 @@ NumberText formatNumber(double value)
 {
     // One named result on every path, built in place: no copy of the text.
     NumberText text;
-    if (value == 0.0)
+    if (value == 0.0) {
         text = NumberText("0", 1);
-    else if (std::isnan(value))
+    } else if (std::isnan(value)) {
         text = NumberText("NaN", 3);
-    else if (std::isinf(value))
+    } else if (std::isinf(value)) {
         text = value < 0 ? NumberText("-Infinity", 9) : NumberText("Infinity", 8);
-    else
-        layOut(value, text);
+    } else {
+        char *out = text.begin();
+        if (value < 0)
+            *out++ = '-';
+        out = layOut(shortestDigits(std::fabs(value)), out);
+        text.resize(static_cast<std::size_t>(out - text.begin()));
+    }
     return text;
 }
 

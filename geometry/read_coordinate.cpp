@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "arithmetic_error.h"
-#include "number_text.h"
+#include "read_coordinate.h"
 
 #include <charconv>
 #include <cstdint>

@@ -8,8 +8,8 @@
 #include <QSet>
 #include <QTest>
 
-// The program's icon, compiled in from the same resource file as the program's,
-// and the copy installed for desktops.
+// The program's icon, compiled in from its XPM picture, and the copy
+// installed for desktops.
 class IconTest : public QObject
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ private Q_SLOTS:
 
 void IconTest::isOne32By32SixteenColourPicture()
 {
-    const QImage image(QStringLiteral(":/icons/slopometer.xpm"));
+    const QImage image(QStringLiteral(ICON_DIR "/slopometer.xpm"));
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(32, 32));
 
@@ -42,7 +42,7 @@ void IconTest::isOne32By32SixteenColourPicture()
 
 void IconTest::installedPngIsTheSamePicture()
 {
-    const QImage compiledIn(QStringLiteral(":/icons/slopometer.xpm"));
+    const QImage compiledIn = programIcon().pixmap(32, 32).toImage();
     const QImage installed(QStringLiteral(ICON_DIR "/slopometer.png"));
     QVERIFY(!installed.isNull());
     QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), compiledIn.convertToFormat(QImage::Format_ARGB32));

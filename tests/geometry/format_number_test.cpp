@@ -3,7 +3,8 @@
 
 #include "same_bits.h"
 
-#include "geometry/number_text.h"
+#include "geometry/format_number.h"
+#include "geometry/read_coordinate.h"
 
 #include <cstring>
 #include <limits>

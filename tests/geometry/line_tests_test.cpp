@@ -5,7 +5,7 @@
 
 #include "geometry/arithmetic_error.h"
 #include "geometry/line_tests.h"
-#include "geometry/number_text.h"
+#include "geometry/format_number.h"
 #include "geometry/verdict.h"
 
 using geometry::ArithmeticError;

@@ -4,7 +4,7 @@
 #include "same_bits.h"
 
 #include "geometry/arithmetic_error.h"
-#include "geometry/number_text.h"
+#include "geometry/read_coordinate.h"
 
 #include <limits>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "perpend.h"
 
-#include "geometry/number_text.h"
+#include "geometry/format_number.h"
 #include "ui/toolkit/operations.h"
 
 #include <QLineEdit>

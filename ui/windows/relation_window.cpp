@@ -4,7 +4,8 @@
 #include "relation_window.h"
 
 #include "geometry/line_tests.h"
-#include "geometry/number_text.h"
+#include "geometry/format_number.h"
+#include "geometry/read_coordinate.h"
 #include "ui/toolkit/event_dispatch.h"
 #include "ui/toolkit/operations.h"
 
