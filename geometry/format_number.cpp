@@ -92,7 +92,13 @@ char *layOut(const ShortestDigits &shortest, char *out)
     }
     *out++ = 'e';
     *out++ = n - 1 < 0 ? '-' : '+';
-    return std::to_chars(out, out + 4, std::abs(n - 1)).ptr;
+    const int power = std::abs(n - 1);
+    if (power >= 100)
+        *out++ = static_cast<char>('0' + power / 100);
+    if (power >= 10)
+        *out++ = static_cast<char>('0' + power / 10 % 10);
+    *out++ = static_cast<char>('0' + power % 10);
+    return out;
 }
 
 } // namespace

@@ -65,20 +65,20 @@ double readCoordinate(std::string_view text)
 {
     const char *p = text.data();
     const char *const end = p + text.size();
-    while (p != end && (*p == ' ' || *p == '\t'))
-        [[unlikely]]++ p;
-
-    bool negative = false;
-    if (p != end && (*p == '-' || *p == '+')) {
-        negative = *p == '-';
+    while (p != end && (*p == ' ' || *p == '\t')) [[unlikely]]
         ++p;
+
+    // std::from_chars takes a '-' itself, but no '+'.
+    const char *number = p;
+    if (p != end && (*p == '-' || *p == '+')) {
+        ++p;
+        if (*number == '+')
+            number = p;
     }
 
     // A number goes on with a digit, or a point and a digit. Anything else
     // ("", "abc", "-", ".", "+-1", "inf", "nan") is no number and reads 0.
-    if (p == end) [[unlikely]]
-        return 0.0;
-    if (!isDigit(*p) && !(*p == '.' && p + 1 != end && isDigit(p[1]))) [[unlikely]]
+    if (p == end || !(isDigit(*p) || (*p == '.' && p + 1 != end && isDigit(p[1])))) [[unlikely]]
         return 0.0;
 
     // From a digit or a point on, the standard general format is exactly the
@@ -87,14 +87,14 @@ double readCoordinate(std::string_view text)
     // "1e+" read 1). Signs, "inf", "nan" and hex never get this far. The
     // conversion reads no further than the number, correctly rounded and
     // locale-free, in time linear in its length.
-    double magnitude = 0.0;
-    const auto [numberEnd, error] = std::from_chars(p, end, magnitude, std::chars_format::general);
+    double value = 0.0;
+    const auto [numberEnd, error] = std::from_chars(number, end, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) [[unlikely]] {
         if (isBeyondTheLargest(p, end))
             throw ArithmeticError(ArithmeticError::Kind::Overflow);
-        magnitude = 0.0; // too small for a double: the nearest double is zero
+        return *number == '-' ? -0.0 : 0.0; // too small for a double: the nearest is a zero
     }
-    return negative ? -magnitude : magnitude;
+    return value;
 }
 
 } // namespace geometry
