@@ -4,6 +4,7 @@
 #include "application_loop.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,4 +31,10 @@ void closeEveryWindow()
     for (QWidget *widget : QApplication::topLevelWidgets())
         widget->close();
     releaseClosedWindows();
+}
+
+void reactivate(QWidget *window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Runs the application's real event loop with a script queued as its first
 // event, as main() does after showing the first window. Returns whether the
 // application quit by itself (its last window closed) within the time given.
@@ -15,3 +17,7 @@ void releaseClosedWindows();
 
 // Closes every window still open, and releases them.
 void closeEveryWindow();
+
+// Activates a window again once a box over it is gone, as a window manager
+// does; the offscreen platform leaves that to the test.
+void reactivate(QWidget *window);

@@ -45,14 +45,6 @@ constexpr ControlRow ProbeControls[] = {
 
 constexpr TwipSize ProbeClientSize {4320, 1920};
 
-// A window manager activates the window again once a box over it is gone;
-// the offscreen platform leaves that to the test.
-void reactivate(QWidget *window)
-{
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
 // A window with a default button, another button and a menu item whose
 // handlers count their runs and then do whatever a test asks.
 class ProbeWindow : public FormWindow

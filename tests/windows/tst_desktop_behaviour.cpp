@@ -34,14 +34,6 @@ toolkit::FormWindow *openWindow(const QString &name)
     return toolkit::showWindow<Select>();
 }
 
-// A window manager activates the window again once a box over it is gone;
-// the offscreen platform leaves that to the test.
-void reactivate(QWidget *window)
-{
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
 // The push buttons of a window that show as the default one, drawn or as an
 // assistive technology is told, if the two ever disagree.
 QStringList markedButtons(const QWidget *window)
