@@ -65,8 +65,8 @@ double readCoordinate(std::string_view text)
 {
     const char *p = text.data();
     const char *const end = p + text.size();
-    while (p != end && (*p == ' ' || *p == '\t')) [[unlikely]]
-        ++p;
+    while (p != end && (*p == ' ' || *p == '\t'))
+        [[unlikely]]++ p;
 
     // std::from_chars takes a '-' itself, but no '+'.
     const char *number = p;
