@@ -66,7 +66,7 @@ double readCoordinate(std::string_view text)
     const char *p = text.data();
     const char *const end = p + text.size();
     while (p != end && (*p == ' ' || *p == '\t'))
-        [[unlikely]]++ p;
+        ++p;
 
     // std::from_chars takes a '-' itself, but no '+'.
     const char *number = p;
