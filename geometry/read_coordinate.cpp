@@ -5,6 +5,7 @@
 #include "read_coordinate.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <system_error>
 
@@ -61,40 +62,28 @@ constexpr std::int64_t ExponentClamp = 1'000'000'000'000'000;
 
 } // namespace
 
-double readCoordinate(std::string_view text)
+namespace detail {
+
+double readOtherwise(const char *number, const char *end, std::errc error)
 {
-    const char *p = text.data();
-    const char *const end = p + text.size();
-    while (p != end && (*p == ' ' || *p == '\t'))
-        ++p;
-
-    // std::from_chars takes a '-' itself, but no '+'.
-    const char *number = p;
-    if (p != end && (*p == '-' || *p == '+')) {
-        ++p;
-        if (*number == '+')
-            number = p;
+    // A '+' is ours alone: read on after it, unless another sign follows ("+-1").
+    if (error == std::errc::invalid_argument && number != end && *number == '+' && number + 1 != end
+        && number[1] != '-') {
+        ++number;
+        double value = 0.0;
+        error = std::from_chars(number, end, value, std::chars_format::general).ec;
+        if (error == std::errc {})
+            return std::isfinite(value) ? value : 0.0; // "+inf" is no number either
     }
-
-    // A number goes on with a digit, or a point and a digit. Anything else
-    // ("", "abc", "-", ".", "+-1", "inf", "nan") is no number and reads 0.
-    if (p == end || !(isDigit(*p) || (*p == '.' && p + 1 != end && isDigit(p[1])))) [[unlikely]]
-        return 0.0;
-
-    // From a digit or a point on, the standard general format is exactly the
-    // rest of our grammar: digits with at most one point, then an exponent
-    // only where a digit follows its letter and optional sign ("1e" and
-    // "1e+" read 1). Signs, "inf", "nan" and hex never get this far. The
-    // conversion reads no further than the number, correctly rounded and
-    // locale-free, in time linear in its length.
-    double value = 0.0;
-    const auto [numberEnd, error] = std::from_chars(number, end, value, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) [[unlikely]] {
-        if (isBeyondTheLargest(p, end))
+    if (error == std::errc::result_out_of_range) {
+        const bool negative = *number == '-';
+        if (isBeyondTheLargest(number + static_cast<int>(negative), end))
             throw ArithmeticError(ArithmeticError::Kind::Overflow);
-        return *number == '-' ? -0.0 : 0.0; // too small for a double: the nearest is a zero
+        return negative ? -0.0 : 0.0; // too small for a double: the nearest is a zero
     }
-    return value;
+    return 0.0; // no number: "", "abc", "-", ".", "+-1"
 }
+
+} // namespace detail
 
 } // namespace geometry
