@@ -75,6 +75,18 @@ std::vector<double> randomDoubles()
     return values;
 }
 
+// Values as calculations produce them: 16 or 17 significant digits, laid
+// out plain with the point among them.
+std::vector<double> random17DigitValues()
+{
+    std::mt19937_64 random(4);
+    std::uniform_real_distribution<double> value(-1000.0, 1000.0);
+    std::vector<double> values(1024);
+    for (double &v : values)
+        v = value(random);
+    return values;
+}
+
 // --- reading -------------------------------------------------------------
 
 void readCoordinate(benchmark::State &state, const std::vector<std::string> &texts)
@@ -143,6 +155,7 @@ int main(int argc, char **argv)
     registerPair("100000 digits above halfway", std::vector {justAboveHalfway(100'000)});
     registerPair("10000000 digits above halfway", std::vector {justAboveHalfway(10'000'000)});
     registerPair("typical slopes", typicalSlopes());
+    registerPair("random 17-digit values", random17DigitValues());
     registerPair("random doubles", randomDoubles());
 
     benchmark::Initialize(&argc, argv);

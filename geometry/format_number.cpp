@@ -29,7 +29,8 @@ struct ShortestDigits
 
 ShortestDigits shortestDigits(double magnitude)
 {
-    ShortestDigits shortest {};
+    // Left uninitialised: only what to_chars writes is ever read as digits.
+    ShortestDigits shortest; // NOLINT(cppcoreguidelines-pro-type-member-init)
     // 1. std::to_chars finds the shortest round-trip digits and writes them
     //    in scientific form: "d.ddde±XX", or "de±XX" for a single digit.
     char *const first = shortest.text + 1;
@@ -109,10 +110,11 @@ NumberText formatNumber(double value)
     NumberText text;
     if (value == 0.0) {
         text = NumberText("0", 1);
-    } else if (std::isnan(value)) {
-        text = NumberText("NaN", 3);
-    } else if (std::isinf(value)) {
-        text = value < 0 ? NumberText("-Infinity", 9) : NumberText("Infinity", 8);
+    } else if (!std::isfinite(value)) [[unlikely]] {
+        if (std::isnan(value))
+            text = NumberText("NaN", 3);
+        else
+            text = value < 0 ? NumberText("-Infinity", 9) : NumberText("Infinity", 8);
     } else {
         char *out = text.begin();
         if (value < 0)
