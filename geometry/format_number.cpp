@@ -29,8 +29,7 @@ struct ShortestDigits
 
 ShortestDigits shortestDigits(double magnitude)
 {
-    // Left uninitialised: only what to_chars writes is ever read as digits.
-    ShortestDigits shortest; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    ShortestDigits shortest {};
     // 1. std::to_chars finds the shortest round-trip digits and writes them
     //    in scientific form: "d.ddde±XX", or "de±XX" for a single digit.
     char *const first = shortest.text + 1;
