@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -82,8 +83,7 @@ std::vector<double> random17DigitValues()
     std::mt19937_64 random(4);
     std::uniform_real_distribution<double> value(-1000.0, 1000.0);
     std::vector<double> values(1024);
-    for (double &v : values)
-        v = value(random);
+    std::generate(values.begin(), values.end(), [&] { return value(random); });
     return values;
 }
 
