@@ -14,43 +14,35 @@ namespace {
 constexpr int MaxDigits = 17;
 
 // The shortest decimal that reads back to a finite, nonzero double's
-// magnitude: d1.d2…dk × 10^exponent, with no trailing zero digit.
+// magnitude, d1.d2…dk × 10^exponent, as std::to_chars writes it in
+// scientific form: "d.ddde±XX", or "de±XX" for a single digit.
 struct ShortestDigits
 {
-    // d1…dk stand at text + start; the room beyond them lets them be copied
-    // in fixed blocks of 17.
-    char text[48];
-    int start;
+    char *first; // d1; d2…dk follow the point, if any
+    char *mark;  // the 'e'
+    char *end;
     int count;
     int exponent;
-
-    [[nodiscard]] const char *digits() const { return text + start; }
 };
 
-ShortestDigits shortestDigits(double magnitude)
+ShortestDigits shortestDigits(double magnitude, char *out, char *limit)
 {
     ShortestDigits shortest {};
-    // 1. std::to_chars finds the shortest round-trip digits and writes them
-    //    in scientific form: "d.ddde±XX", or "de±XX" for a single digit.
-    char *const first = shortest.text + 1;
-    const char *const end = std::to_chars(first, first + 32, magnitude, std::chars_format::scientific).ptr;
+    // 1. std::to_chars finds the shortest round-trip digits.
+    shortest.first = out;
+    shortest.end = std::to_chars(out, limit, magnitude, std::chars_format::scientific).ptr;
 
     // 2. The exponent field at the end is 'e', a sign and two or three digits.
+    const char *const end = shortest.end;
     const bool threeDigits = end[-4] != 'e';
-    const char *const mark = threeDigits ? end - 5 : end - 4;
+    shortest.mark = shortest.end - (threeDigits ? 5 : 4);
     int exponent = (end[-2] - '0') * 10 + (end[-1] - '0');
     if (threeDigits)
         exponent += (end[-3] - '0') * 100;
-    shortest.exponent = mark[1] == '-' ? -exponent : exponent;
+    shortest.exponent = shortest.mark[1] == '-' ? -exponent : exponent;
 
-    // 3. The digits stand together once the first moves over the point.
-    if (first[1] == '.') {
-        first[1] = first[0];
-        shortest.start = 2;
-    } else {
-        shortest.start = 1;
-    }
-    shortest.count = static_cast<int>(mark - shortest.digits());
+    // 3. The digits: the first, and those between the point and the 'e'.
+    shortest.count = out[1] == '.' ? static_cast<int>(shortest.mark - out - 1) : 1;
     return shortest;
 }
 
@@ -62,43 +54,42 @@ char *copyDigits(const char *digits, int count, char *out)
     return out + count;
 }
 
-// Lays the digits out as ECMAScript's Number::toString does: k digits and
-// the decimal point n places to the right of the first one.
-char *layOut(const ShortestDigits &shortest, char *out)
+// Lays the digits out, where std::to_chars wrote them, as ECMAScript's
+// Number::toString does: k digits and the decimal point n places to the
+// right of the first one.
+char *layOut(const ShortestDigits &shortest)
 {
-    const char *const digits = shortest.digits();
     const int k = shortest.count;
     const int n = shortest.exponent + 1;
-    if (k <= n && n <= 21) { // an integer: the digits, then zeros up to the point
+    if (n <= -6 || 21 < n) {
+        // Exponent notation is the scientific form already, but that the
+        // exponent has no leading zero: "e+05" becomes "e+5".
+        if (shortest.end - shortest.mark == 4 && shortest.mark[2] == '0') {
+            shortest.mark[2] = shortest.mark[3];
+            return shortest.mark + 3;
+        }
+        return shortest.end;
+    }
+
+    // Plain notation: the k digits together, then laid out anew.
+    char digits[MaxDigits * 2];
+    digits[0] = shortest.first[0];
+    std::memcpy(digits + 1, shortest.first + 2, MaxDigits - 1);
+    char *out = shortest.first;
+    if (k <= n) { // an integer: the digits, then zeros up to the point
         out = copyDigits(digits, k, out);
         return std::fill_n(out, n - k, '0');
     }
-    if (0 < n && n <= 21) { // the point among the digits
+    if (0 < n) { // the point among the digits
         out = copyDigits(digits, n, out);
         *out++ = '.';
         return copyDigits(digits + n, k - n, out);
     }
-    if (-6 < n && n <= 0) { // "0.", up to five zeros, then the digits
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, -n, '0');
-        return copyDigits(digits, k, out);
-    }
-    // Exponent notation: "d", ".ddd" when there are more digits, "e±x".
-    *out++ = digits[0];
-    if (k > 1) {
-        *out++ = '.';
-        out = copyDigits(digits + 1, k - 1, out);
-    }
-    *out++ = 'e';
-    *out++ = n - 1 < 0 ? '-' : '+';
-    const int power = std::abs(n - 1);
-    if (power >= 100)
-        *out++ = static_cast<char>('0' + power / 100);
-    if (power >= 10)
-        *out++ = static_cast<char>('0' + power / 10 % 10);
-    *out++ = static_cast<char>('0' + power % 10);
-    return out;
+    // "0.", up to five zeros, then the digits
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -n, '0');
+    return copyDigits(digits, k, out);
 }
 
 } // namespace
@@ -118,8 +109,8 @@ NumberText formatNumber(double value)
         char *out = text.begin();
         if (value < 0)
             *out++ = '-';
-        out = layOut(shortestDigits(std::fabs(value)), out);
-        text.resize(static_cast<std::size_t>(out - text.begin()));
+        const char *const end = layOut(shortestDigits(std::fabs(value), out, text.begin() + NumberText::Capacity));
+        text.resize(static_cast<std::size_t>(end - text.begin()));
     }
     return text;
 }
