@@ -2,34 +2,47 @@
 # Copyright (c) 2026 The Slopometer developers
 # SPDX-License-Identifier: MIT
 
-# Starts the program where no display can be opened and checks that it says
-# so in one line on standard error and exits with status 1: no abort, no
-# core dump, no advice to reinstall.
+# Starts the program where Qt cannot start and checks that it says why in
+# one line on standard error and exits with status 1: no abort, no core
+# dump, no advice to reinstall.
 # Usage: check_no_display.sh PROGRAM
 set -u
 program=$1
-out=$(mktemp)
-err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 failed=0
 
-check() { # description, then the environment to start the program in
+check() { # description, the line expected (a grep pattern), then the environment to start the program in
     description=$1
-    shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" >"$out" 2>"$err"
+    expected=$2
+    shift 2
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_QPA_PLATFORM_PLUGIN_PATH "$@" "$program" \
+        >"$scratch/out" 2>"$scratch/err"
     status=$?
-    lines=$(wc -l <"$err")
-    if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && [ ! -s "$out" ] \
-        && grep -q 'could not open a display with the ".*" platform' "$err"; then
-        echo "PASS: $description: $(cat "$err")"
+    lines=$(wc -l <"$scratch/err")
+    if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && [ ! -s "$scratch/out" ] && grep -q "$expected" "$scratch/err"; then
+        echo "PASS: $description: $(cat "$scratch/err")"
     else
-        echo "FAIL: $description: status $status, $lines lines on standard error:"
-        cat "$err"
+        echo "FAIL: $description: status $status, $lines lines on standard error, expected /$expected/:"
+        cat "$scratch/err"
         failed=1
     fi
 }
 
-check "DISPLAY unset"
-check "no server at DISPLAY=:93" DISPLAY=:93
-check "unknown QT_QPA_PLATFORM" QT_QPA_PLATFORM=no-such-platform
+no_display='^slopometer: could not open a display'
+check "DISPLAY unset" "$no_display"
+check "no server at DISPLAY=:93" "$no_display" DISPLAY=:93
+check "no server at DISPLAY=:93, xcb named" "$no_display with the \"xcb\" platform" DISPLAY=:93 QT_QPA_PLATFORM=xcb
+check "unknown QT_QPA_PLATFORM" '^slopometer: no Qt platform plugin for "no-such-platform" is installed' \
+    QT_QPA_PLATFORM=no-such-platform
+
+# A plugin that is there but cannot be loaded: the offscreen one, made to
+# need a library that does not exist.
+plugins=$(dirname "$(ldd "$program" | sed -n 's/.*libQt6Core\.so[^ ]* => \([^ ]*\).*/\1/p')")/qt6/plugins/platforms
+mkdir "$scratch/platforms"
+cp "$plugins/libqoffscreen.so" "$scratch/platforms/"
+patchelf --add-needed libslopometer-missing.so.1 "$scratch/platforms/libqoffscreen.so"
+check "a platform plugin that cannot be loaded" \
+    '^slopometer: the Qt platform plugin "offscreen" could not be loaded: .*libslopometer-missing\.so\.1' \
+    QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORM_PLUGIN_PATH="$scratch/platforms" QT_PLUGIN_PATH="$scratch"
 exit $failed

@@ -26,7 +26,8 @@ QList<ShownMessage> MessageCatcher::take()
 bool MessageCatcher::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QMessageBox *>(watched);
-    if (box != nullptr && event->type() == QEvent::Show) {
+    // A box shown again after being minimised is the same box.
+    if (box != nullptr && event->type() == QEvent::Show && !event->spontaneous()) {
         ShownMessage shown {box->text(), box->windowTitle(), box->icon(), box->windowModality(), {}};
         for (QAbstractButton *button : box->buttons())
             shown.buttons.append(box->standardButton(button));

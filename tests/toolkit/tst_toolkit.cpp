@@ -1,6 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
+#include "program_test_main.h"
 #include "application_loop.h"
 #include "message_catcher.h"
 #include "text_view.h"
@@ -8,11 +9,13 @@
 #include "geometry/arithmetic_error.h"
 #include "ui/toolkit/event_dispatch.h"
 #include "ui/toolkit/form_window.h"
+#include "ui/toolkit/menu_bar_style.h"
 #include "ui/toolkit/operations.h"
 #include "ui/toolkit/show_window.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -83,6 +86,16 @@ public:
     std::function<void()> menuAction;
 };
 
+// Another window of its own class, to put the probe in the background.
+class OtherWindow : public FormWindow
+{
+public:
+    OtherWindow()
+        : FormWindow(QStringLiteral("Other"), ProbeClientSize, std::span(ProbeControls).first(2))
+    {
+    }
+};
+
 // Whether the menu bar draws the item in the highlight colour, as it looks.
 bool highlights(QMenuBar *menuBar, QAction *item)
 {
@@ -112,20 +125,29 @@ private Q_SLOTS:
     void escapeDoesNothing();
     void tabFollowsTheTabIndexAndWraps();
     void lengthLimitHoldsForTypingAndPasting();
+    void keysWithAltOrMetaTypeNothing_data();
+    void keysWithAltOrMetaTypeNothing();
+    void composedCharactersAreTyped();
     void hiddenBoxIsOutOfSightButStillReadAndWritten();
     void writtenBoxShowsItsTextFromTheStart();
     void defaultButtonIsMarkedWheneverNoButtonHasTheFocus();
     void menuBarKeyboardMode_data();
     void menuBarKeyboardMode();
     void menuCommandLeavesTheFocusOnItsControl();
+    void menuBarsDrawWithTheApplicationStyle();
     void windowIsFixedSizeWithoutMinimiseOrMaximise();
     void everyCaptionShowsWhole();
     void pressButtonRunsTheHandlerAndLeavesTheFocus();
     void showMessageIsApplicationModalWithOnlyOk();
+    void boxAndItsWindowComeBackWhenMinimised_data();
+    void boxAndItsWindowComeBackWhenMinimised();
+    void closeRequestIsRefusedWhileABoxIsUp();
     void dispatchReportsArithmeticFailures_data();
     void dispatchReportsArithmeticFailures();
     void dispatchKeepsEveryOtherExceptionOutOfTheEventLoop();
     void showWindowKeepsOneInstance();
+    void showWindowBringsBackAMinimisedWindow();
+    void showWindowGivesAnOpenWindowTheFocus();
     void closedWindowIsReleasedAfterTheRunningHandler();
     void closeBoxReleasesTheWindowToo();
 
@@ -141,6 +163,10 @@ void ToolkitTest::init()
 
 void ToolkitTest::cleanup()
 {
+    for (QWidget *other : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<OtherWindow *>(other) != nullptr)
+            closeWindow(other);
+    }
     QPointer<ProbeWindow> window = m_window;
     if (!window.isNull() && !window->isClosed())
         closeWindow(window);
@@ -213,6 +239,60 @@ void ToolkitTest::lengthLimitHoldsForTypingAndPasting()
     unlimited->setFocus();
     QTest::keySequence(unlimited, QKeySequence::Paste);
     QCOMPARE(unlimited->text(), pasted);
+}
+
+void ToolkitTest::keysWithAltOrMetaTypeNothing_data()
+{
+    // What the window system sends: the key, its text, and the modifiers held.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("typed"); // what the box then holds after "two"
+
+    QTest::newRow("a") << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers() << "twoa";
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers(Qt::AltModifier) << "two";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << "h" << Qt::KeyboardModifiers(Qt::AltModifier) << "two";
+    QTest::newRow("Alt+5") << int(Qt::Key_5) << "5" << Qt::KeyboardModifiers(Qt::AltModifier) << "two";
+    QTest::newRow("Alt+Shift+X") << int(Qt::Key_X) << "X" << (Qt::AltModifier | Qt::ShiftModifier) << "two";
+    QTest::newRow("Meta+A") << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers(Qt::MetaModifier) << "two";
+    // AltGr is not Alt: X11 and Wayland report it as a group switch.
+    QTest::newRow("AltGr+E") << int(Qt::Key_E) << "\u20AC" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier)
+                             << "two\u20AC";
+}
+
+void ToolkitTest::keysWithAltOrMetaTypeNothing()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, typed);
+    QLineEdit *box = m_window->textBox("Text2");
+    box->setFocus();
+    box->end(false);
+
+    // Through the window, as the window system delivers it, with the menu bar watching.
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(m_window->windowHandle(), &press);
+    QCoreApplication::sendEvent(m_window->windowHandle(), &release);
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    // Enter still presses the default button, with the box as it was.
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
+    QCOMPARE(m_window->pressRuns, 1);
+}
+
+void ToolkitTest::composedCharactersAreTyped()
+{
+    // A compose key or dead key hands its character over through the input method.
+    QLineEdit *box = m_window->textBox("Text2");
+    box->setFocus();
+    box->end(false);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u00E9"));
+    QCoreApplication::sendEvent(box, &composed);
+    QCOMPARE(box->text(), QStringLiteral("two\u00E9"));
 }
 
 void ToolkitTest::hiddenBoxIsOutOfSightButStillReadAndWritten()
@@ -348,6 +428,15 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     QCOMPARE(text1->text(), QStringLiteral("o9ne"));
 }
 
+void ToolkitTest::menuBarsDrawWithTheApplicationStyle()
+{
+    // One style for the whole application, wrapping the one Qt chose.
+    auto *style = qobject_cast<MenuBarStyle *>(QApplication::style());
+    QVERIFY(style != nullptr);
+    QVERIFY(style->baseStyle() != nullptr);
+    QCOMPARE(m_window->menuBar()->style(), QApplication::style());
+}
+
 void ToolkitTest::windowIsFixedSizeWithoutMinimiseOrMaximise()
 {
     const Qt::WindowFlags flags = m_window->windowFlags();
@@ -429,6 +518,60 @@ void ToolkitTest::showMessageIsApplicationModalWithOnlyOk()
     QCOMPARE(handlerRunsWhileShown, 1);
 }
 
+void ToolkitTest::boxAndItsWindowComeBackWhenMinimised_data()
+{
+    QTest::addColumn<bool>("windowMinimised"); // else the box itself
+    QTest::newRow("the box") << false;
+    QTest::newRow("the window under it") << true;
+}
+
+void ToolkitTest::boxAndItsWindowComeBackWhenMinimised()
+{
+    QFETCH(bool, windowMinimised);
+    MessageCatcher messages;
+    bool boxInFront = false;
+    bool windowBack = false;
+    QWidget *focusOnBox = nullptr;
+    QAbstractButton *ok = nullptr;
+    messages.whileShown = [&](QMessageBox *box) {
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        // As a window manager minimises a window: its state changes under it.
+        QWidget *minimised = windowMinimised ? static_cast<QWidget *>(m_window) : box;
+        minimised->setWindowState(minimised->windowState() | Qt::WindowMinimized);
+        QVERIFY(minimised->isMinimized());
+        boxInFront = QTest::qWaitFor([box] { return !box->isMinimized() && QApplication::activeWindow() == box; });
+        windowBack = !m_window->isMinimized() && m_window->isVisible();
+        focusOnBox = QApplication::focusWidget();
+        ok = box->button(QMessageBox::Ok);
+    };
+    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), geometry::MessageIcon::Information);
+    QCOMPARE(messages.take().size(), 1);
+    QVERIFY(boxInFront);
+    QVERIFY(windowBack);
+    QCOMPARE(focusOnBox, ok);
+}
+
+void ToolkitTest::closeRequestIsRefusedWhileABoxIsUp()
+{
+    setText(m_window->textBox("Text2"), QStringLiteral("typed"));
+    MessageCatcher messages;
+    bool closedUnderBox = true;
+    messages.whileShown = [&](QMessageBox *) {
+        // What Qt's Wayland plugin does when the compositor asks a window to
+        // close; on X11 Qt itself drops the request while a box is up.
+        m_window->windowHandle()->close();
+        closedUnderBox = m_window->isClosed() || !m_window->isVisible();
+    };
+    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), geometry::MessageIcon::Information);
+    QCOMPARE(messages.take().size(), 1);
+    QVERIFY(!closedUnderBox);
+    QCOMPARE(getText(m_window->textBox("Text2")), QStringLiteral("typed"));
+
+    // Once the box is gone, the same request closes the window.
+    m_window->windowHandle()->close();
+    QVERIFY(m_window->isClosed());
+}
+
 void ToolkitTest::dispatchReportsArithmeticFailures_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -495,6 +638,28 @@ void ToolkitTest::showWindowKeepsOneInstance()
     QCOMPARE(QApplication::topLevelWidgets().count(m_window), 1);
 }
 
+void ToolkitTest::showWindowBringsBackAMinimisedWindow()
+{
+    setText(m_window->textBox("Text2"), QStringLiteral("typed"));
+    m_window->setWindowState(Qt::WindowMinimized); // as from the title bar
+    QVERIFY(m_window->isMinimized());
+
+    QCOMPARE(showWindow<ProbeWindow>(), m_window);
+    QVERIFY(!m_window->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(getText(m_window->textBox("Text2")), QStringLiteral("typed"));
+}
+
+void ToolkitTest::showWindowGivesAnOpenWindowTheFocus()
+{
+    OtherWindow *other = showWindow<OtherWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+
+    QCOMPARE(showWindow<ProbeWindow>(), m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(QApplication::focusWidget(), m_window->textBox("Text2"));
+}
+
 void ToolkitTest::closedWindowIsReleasedAfterTheRunningHandler()
 {
     QPointer<ProbeWindow> window = m_window;
@@ -523,5 +688,5 @@ void ToolkitTest::closeBoxReleasesTheWindowToo()
     QVERIFY(window.isNull());
 }
 
-QTEST_MAIN(ToolkitTest)
+PROGRAM_TEST_MAIN(ToolkitTest)
 #include "tst_toolkit.moc"

@@ -1,6 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
+#include "program_test_main.h"
 #include "application_loop.h"
 #include "message_catcher.h"
 #include "open_windows.h"
@@ -154,5 +155,5 @@ void ApplicationTest::relationWindowWorksOnAfterSelectCloses()
     QCOMPARE(lastClosed.count(), 1);
 }
 
-QTEST_MAIN(ApplicationTest)
+PROGRAM_TEST_MAIN(ApplicationTest)
 #include "tst_application.moc"

@@ -1,6 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
+#include "program_test_main.h"
 #include "application_loop.h"
 #include "message_catcher.h"
 #include "relation_texts.h"
@@ -183,5 +184,5 @@ void CalculateTest::failuresStopAtTheFailingStep()
     QCOMPARE(messages.take().constFirst().title, exampleTitle(window));
 }
 
-QTEST_MAIN(CalculateTest)
+PROGRAM_TEST_MAIN(CalculateTest)
 #include "tst_calculate.moc"

@@ -1,6 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
+#include "program_test_main.h"
 #include "application_loop.h"
 #include "message_catcher.h"
 #include "relation_texts.h"
@@ -239,5 +240,5 @@ void DesktopBehaviourTest::selectionWindowHasNoMenuToEnter()
     QCOMPARE(select->menuWidget(), nullptr);
 }
 
-QTEST_MAIN(DesktopBehaviourTest)
+PROGRAM_TEST_MAIN(DesktopBehaviourTest)
 #include "tst_desktop_behaviour.moc"

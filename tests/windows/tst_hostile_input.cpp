@@ -1,6 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
+#include "program_test_main.h"
 #include "application_loop.h"
 #include "message_catcher.h"
 #include "open_windows.h"
@@ -225,5 +226,5 @@ void HostileInputTest::typedTextSurvivesEveryFailure()
     QCOMPARE(messages.take().value(0).title, QStringLiteral("Lines are Perpendicular."));
 }
 
-QTEST_MAIN(HostileInputTest)
+PROGRAM_TEST_MAIN(HostileInputTest)
 #include "tst_hostile_input.moc"

@@ -1,6 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
+#include "program_test_main.h"
 #include "application_loop.h"
 #include "live_objects.h"
 #include "message_catcher.h"
@@ -111,5 +112,5 @@ void LifecycleTest::openingAndClosingLeavesNothingBehind()
     releaseClosedWindows();
 }
 
-QTEST_MAIN(LifecycleTest)
+PROGRAM_TEST_MAIN(LifecycleTest)
 #include "tst_lifecycle.moc"

@@ -1,6 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
+#include "program_test_main.h"
 #include "application_loop.h"
 #include "clipped_captions.h"
 #include "message_catcher.h"
@@ -296,5 +297,5 @@ void ParallelTest::reopeningFromSelectRestoresTheInitialTexts()
     QCOMPARE(QApplication::focusWidget(), m_window->Text1);
 }
 
-QTEST_MAIN(ParallelTest)
+PROGRAM_TEST_MAIN(ParallelTest)
 #include "tst_parallel.moc"

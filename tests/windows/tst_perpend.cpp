@@ -1,6 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
+#include "program_test_main.h"
 #include "application_loop.h"
 #include "clipped_captions.h"
 #include "message_catcher.h"
@@ -194,5 +195,5 @@ void PerpendTest::helpCountStartsAgainWhenTheWindowReopens()
     QCOMPARE(m_window->Text11->text(), QStringLiteral("0"));
 }
 
-QTEST_MAIN(PerpendTest)
+PROGRAM_TEST_MAIN(PerpendTest)
 #include "tst_perpend.moc"

@@ -1,6 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
+#include "program_test_main.h"
 #include "application_loop.h"
 #include "clipped_captions.h"
 #include "message_catcher.h"
@@ -119,5 +120,5 @@ void SelectTest::allThreeWindowsCanBeOpenAtOnce()
     QCOMPARE(openWindows<Parallel>().constFirst()->windowTitle(), QStringLiteral("Parallel Lines"));
 }
 
-QTEST_MAIN(SelectTest)
+PROGRAM_TEST_MAIN(SelectTest)
 #include "tst_select.moc"

@@ -3,8 +3,10 @@
 
 #include "application.h"
 
+#include "menu_bar_style.h"
+#include "start_failure.h"
+
 #include <QByteArray>
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,18 +30,6 @@ struct HeldMessage
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler previousHandler = nullptr;
 
-QString triedPlatform()
-{
-    // Qt names the platform it gave up on in its plugin messages.
-    static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]+)\""));
-    for (const HeldMessage &held : heldMessages) {
-        const QRegularExpressionMatch match = named.match(held.text);
-        if (match.hasMatch())
-            return match.captured(1);
-    }
-    return qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"));
-}
-
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type != QtFatalMsg) {
@@ -47,12 +37,10 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
         return;
     }
     // Qt would abort, after advice to reinstall the program: a missing
-    // display is the user's to set right, not a crash.
+    // display or platform is the user's to set right, not a crash.
     const QByteArray program = programArgv[0] != nullptr ? QByteArray(programArgv[0]) : QByteArray("slopometer");
-    std::fprintf(stderr,
-                 "%s: could not open a display with the \"%s\" platform: DISPLAY or WAYLAND_DISPLAY must name a "
-                 "running display server\n",
-                 program.mid(program.lastIndexOf('/') + 1).constData(), triedPlatform().toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", program.mid(program.lastIndexOf('/') + 1).constData(),
+                 describeStartFailure().toLocal8Bit().constData());
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -74,10 +62,14 @@ void finishStart()
 
 } // namespace
 
+// The analyser cannot see that setStyle() hands the style to the application.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 Application::Application(int argc, char *argv[])
     : QApplication(prepareStart(argc, argv), programArgv)
 {
     finishStart();
+    setStyle(new MenuBarStyle(style()));
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace toolkit

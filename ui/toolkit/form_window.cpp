@@ -4,8 +4,9 @@
 #include "form_window.h"
 
 #include "caption_space.h"
-#include "menu_bar_style.h"
+#include "menu_bar.h"
 #include "operations.h"
+#include "text_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -73,12 +74,14 @@ FormWindow::~FormWindow()
     disconnect(m_focusTracking);
 }
 
-QMenuBar *FormWindow::formMenuBar()
+MenuBar *FormWindow::formMenuBar()
 {
-    QMenuBar *bar = menuBar(); // created on first use
-    if (bar->style() != MenuBarStyle::shared())
-        bar->setStyle(MenuBarStyle::shared());
-    return bar;
+    if (m_menuBar == nullptr) {
+        m_menuBar = new MenuBar(this);
+        setMenuBar(m_menuBar);
+        connect(m_menuBar, &MenuBar::focusReleased, this, &FormWindow::returnFocusToControls);
+    }
+    return m_menuBar;
 }
 
 QMenu *FormWindow::addMenu(const QString &caption)
@@ -130,7 +133,7 @@ QWidget *FormWindow::createControl(const ControlRow &row)
         break;
     case ControlKind::TextBox:
     case ControlKind::HiddenTextBox: {
-        auto *box = new QLineEdit(m_client);
+        auto *box = new TextBox(m_client);
         box->setMaxLength(row.maxLength == NoLimit ? std::numeric_limits<int>::max() : row.maxLength);
         setText(box, toQString(row.caption));
         if (row.kind == ControlKind::HiddenTextBox) {
@@ -229,13 +232,8 @@ QLabel *FormWindow::label(std::string_view name) const
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && menuWidget() != nullptr) {
-        // Qt enters and leaves the menu bar's keyboard mode only on a tap of Alt, so F10 plays one.
-        // (QKeyEvent reports a modifier key's own modifier flipped, as the window system sends it.)
-        QKeyEvent altPress(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-        QKeyEvent altRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
-        QCoreApplication::sendEvent(this, &altPress);
-        QCoreApplication::sendEvent(this, &altRelease);
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && m_menuBar != nullptr) {
+        m_menuBar->toggleFromKeyboard();
         event->accept();
         return;
     }
@@ -255,6 +253,13 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
 
 void FormWindow::closeEvent(QCloseEvent *event)
 {
+    // While a box is up no command runs, so a close request can only come
+    // from the desktop. Qt refuses it on X11 but lets it through on Wayland,
+    // where the window and the values typed into it would be lost.
+    if (QApplication::activeModalWidget() != nullptr) {
+        event->ignore();
+        return;
+    }
     m_closed = true;
     event->accept();
 }

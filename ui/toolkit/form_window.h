@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace toolkit {
 
+class MenuBar;
+
 // A fixed-size top-level window whose controls come from a design table.
 //
 // The table's twips map to pixels at 15 to the pixel, times one uniform scale
@@ -28,7 +30,8 @@ namespace toolkit {
 // presses the default button from any text box (and a focused push button
 // from itself), Esc does nothing, and Tab follows the table's tab indices.
 // The default button shows as such whenever no push button has the focus.
-// Alt or F10 puts the menu bar in keyboard mode. The window is deleted once
+// Alt or F10 enters the menu bar (see MenuBar). A modal box keeps its
+// window open: a close request from the desktop is refused while it is up. The window is deleted once
 // closed and the running handler has returned.
 class FormWindow : public QMainWindow
 {
@@ -60,7 +63,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QMenuBar *formMenuBar();
+    MenuBar *formMenuBar();
     void followFocus(QWidget *now);
     void markDefaultButton();
     QWidget *createControl(const ControlRow &row);
@@ -72,6 +75,7 @@ private:
     void chainTabOrder(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets);
 
     QWidget *m_client = nullptr;
+    MenuBar *m_menuBar = nullptr;
     QPushButton *m_defaultButton = nullptr;
     QPointer<QWidget> m_controlFocus; // the control that last had the keyboard focus
     QMetaObject::Connection m_focusTracking;

@@ -3,9 +3,6 @@
 
 #include "menu_bar_style.h"
 
-#include <QApplication>
-#include <QPointer>
-#include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
 namespace toolkit {
@@ -13,18 +10,6 @@ namespace toolkit {
 MenuBarStyle::MenuBarStyle(QStyle *base)
     : QProxyStyle(base)
 {
-}
-
-QStyle *MenuBarStyle::shared()
-{
-    static QPointer<MenuBarStyle> style;
-    if (style.isNull()) {
-        // Over a fresh instance of the application's own style (a proxy
-        // takes ownership of its base); failing that, the desktop's.
-        style = new MenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp);
-    }
-    return style.data();
 }
 
 void MenuBarStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

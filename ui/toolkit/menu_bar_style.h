@@ -7,8 +7,8 @@
 
 namespace toolkit {
 
-// The application's style for menu bars, with their keyboard mode made
-// visible and always available.
+// The application's style, with the menu bar's keyboard mode made visible
+// and always available; everything else is drawn by the style it wraps.
 //
 // Fusion highlights a menu-bar item only while its menu is open, so after
 // Alt or F10 nothing showed which item Enter would run. Here the current
@@ -19,16 +19,13 @@ class MenuBarStyle : public QProxyStyle
     Q_OBJECT
 
 public:
-    // One instance serves every menu bar; the application owns it.
-    [[nodiscard]] static QStyle *shared();
+    // Takes ownership of base, which is the application's own style.
+    explicit MenuBarStyle(QStyle *base);
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override;
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override;
-
-private:
-    explicit MenuBarStyle(QStyle *base);
 };
 
 } // namespace toolkit

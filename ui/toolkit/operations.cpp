@@ -3,6 +3,8 @@
 
 #include "operations.h"
 
+#include "box_in_view.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -62,6 +64,7 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, g
     box.setWindowModality(Qt::ApplicationModal);
     if (QAbstractButton *ok = box.button(QMessageBox::Ok); !ok->icon().isNull())
         ok->setIcon(okButtonIcon());
+    const BoxInView inView(&box);
     box.exec();
 }
 

@@ -30,6 +30,7 @@ void pressButton(QAbstractButton *button);
 void closeWindow(QWidget *window);
 
 // An application-modal box with one OK button; returns once it is dismissed.
+// It never stays minimised (see BoxInView).
 void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon);
 
 } // namespace toolkit

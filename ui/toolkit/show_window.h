@@ -10,7 +10,8 @@
 namespace toolkit {
 
 // Shows the one instance of a window class, creating it (with its initial
-// texts) when none is open; an open one is only raised, its texts untouched.
+// texts) when none is open. An open one is brought back if minimised, raised
+// and given the focus, its texts untouched.
 template<class Window>
 Window *showWindow()
 {
@@ -18,6 +19,7 @@ Window *showWindow()
     // A closed window may linger until its deferred deletion: it is gone.
     if (instance.isNull() || instance->isClosed())
         instance = new Window;
+    instance->setWindowState(instance->windowState() & ~Qt::WindowMinimized);
     instance->show();
     instance->raise();
     instance->activateWindow();

@@ -1,0 +1,101 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
+#include "start_failure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+
+#include <algorithm>
+
+namespace toolkit {
+namespace {
+
+// The folders Qt looks in for platform plugins.
+QStringList platformPluginFolders()
+{
+    QStringList folders;
+    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!named.isEmpty())
+        folders << named;
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    for (const QString &path : QCoreApplication::libraryPaths())
+        folders << path + QStringLiteral("/platforms");
+    folders.removeDuplicates();
+    return folders;
+}
+
+// Whether a plugin file provides a platform, as its metadata says: read
+// without loading the plugin.
+bool providesPlatform(const QString &file, const QString &platform)
+{
+    const QJsonArray keys = QPluginLoader(file)
+                                .metaData()
+                                .value(QStringLiteral("MetaData"))
+                                .toObject()
+                                .value(QStringLiteral("Keys"))
+                                .toArray();
+    return std::any_of(keys.begin(), keys.end(), [&platform](const auto &key) {
+        return key.toString().compare(platform, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The file of the installed plugin that provides a platform, or none.
+QString pluginFileFor(const QString &platform)
+{
+    for (const QString &folder : platformPluginFolders()) {
+        const QDir dir(folder);
+        for (const QString &file : dir.entryList(QDir::Files)) {
+            QString path = dir.filePath(file);
+            if (providesPlatform(path, platform))
+                return path;
+        }
+    }
+    return {};
+}
+
+// The platforms QT_QPA_PLATFORM names, in the order Qt tries them, without
+// their options ("xcb:option" is the platform "xcb").
+QStringList namedPlatforms()
+{
+    QStringList platforms;
+    for (const QString &entry : qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts))
+        platforms << entry.section(u':', 0, 0);
+    return platforms;
+}
+
+} // namespace
+
+QString describeStartFailure()
+{
+    const QStringList platforms = namedPlatforms();
+    QString firstProblem;
+    for (const QString &platform : platforms) {
+        const QString file = pluginFileFor(platform);
+        QString problem;
+        if (file.isEmpty()) {
+            problem = QStringLiteral("no Qt platform plugin for \"%1\" is installed (QT_QPA_PLATFORM names it)")
+                          .arg(platform);
+        } else if (QLibrary library(file); !library.load()) {
+            problem = QStringLiteral("the Qt platform plugin \"%1\" could not be loaded: %2")
+                          .arg(platform, library.errorString());
+        } else {
+            // The plugin is there and loads: what it could not open is the display.
+            return QStringLiteral("could not open a display with the \"%1\" platform: DISPLAY or WAYLAND_DISPLAY "
+                                  "must name a running display server")
+                .arg(platform);
+        }
+        if (firstProblem.isEmpty())
+            firstProblem = problem;
+    }
+    if (!firstProblem.isEmpty())
+        return firstProblem;
+    return QStringLiteral("could not open a display: DISPLAY or WAYLAND_DISPLAY must name a running display server");
+}
+
+} // namespace toolkit

@@ -1,0 +1,28 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QLineEdit>
+
+namespace toolkit {
+
+// A one-line text box of a form window.
+//
+// A key pressed with Alt or Meta held types nothing: on every desktop such a
+// key is a command (a menu accelerator, a window-manager binding), never
+// text, and the window system still sends it with the letter as its text.
+// Characters that a layout makes with AltGr or a compose key come without
+// either modifier and are typed as usual.
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace toolkit
