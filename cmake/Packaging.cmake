@@ -9,13 +9,20 @@ set(SLOPOMETER_MAINTAINER "The Slopometer developers <developers@slopometer.inva
     CACHE STRING "The package's maintainer, as \"Name <address>\"")
 
 # What Debian asks of every package: the copyright, and for a native package
-# a changelog compressed as changelog.gz.
+# a changelog compressed as changelog.gz. They go into this package only
+# (the "debian" component): `cmake --install` leaves them out, so that a
+# distribution's own package does not carry two of each.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${PROJECT_BINARY_DIR}/debian/copyright @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
 slopometer_compress(${PROJECT_BINARY_DIR}/debian/changelog changelog_gz)
-install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${changelog_gz}
+    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
+# One package of what `cmake --install` installs and the Debian files.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL Unspecified debian)
 set(CPACK_PACKAGE_NAME slopometer)
 set(CPACK_PACKAGE_VENDOR "The Slopometer developers")
 set(CPACK_PACKAGE_CONTACT "${SLOPOMETER_MAINTAINER}")
@@ -30,7 +37,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
+# Depends comes from the libraries the binary links. That covers the window
+# system too: Debian ships Qt's xcb and Wayland-free platform plugins in
+# libqt6gui6, which the binary links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt finds its window-system plugins at run time, so no library link names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 include(CPack)

@@ -2,11 +2,29 @@
 # Copyright (c) 2026 The Slopometer developers
 # SPDX-License-Identifier: MIT
 
-# Installs what is missing, builds, and makes the Debian package
-# build/package/slopometer_1.05_<arch>.deb.
+# Installs what is missing, builds with Debian's own build flags and makes
+# the Debian package build/package/slopometer_1.05_<arch>.deb.
+#
+# The package is reproducible: built from the same sources it is the same
+# file byte for byte, whatever the folder, the time, the umask, the time
+# zone or the locale of the build.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default
-cpack --preset default
+
+# The flags a Debian package build sets, with every hardening feature on:
+# stack protector, fortified functions, full RELRO with BIND_NOW, PIE; and
+# -ffile-prefix-map, which keeps the build folder out of the binary.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+
+# Every timestamp in the package is the date of the latest changelog entry,
+# as dpkg-buildpackage takes it, never the clock.
+# (The trailer line of the latest entry: " -- Maintainer  Date".)
+latest=$(sed -n 's/^ -- .*  //p' cmake/debian/changelog.in | head -n 1)
+SOURCE_DATE_EPOCH=$(date --date="$latest" +%s)
+export SOURCE_DATE_EPOCH
+
+# Flags are read at the first configure only, so configure afresh.
+cmake --preset package --fresh >/dev/null
+cmake --build --preset package
+cpack --preset package

@@ -12,7 +12,7 @@ set -eu
 # lintian the package; a virtual X server and its tools show a real window
 # to the desktop test; patchelf makes a broken platform plugin for the start-up test.
 packages="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core
-          dpkg-dev file desktop-file-utils appstream lintian xvfb xauth x11-utils patchelf $*"
+          dpkg-dev file desktop-file-utils appstream lintian devscripts xvfb xauth x11-utils patchelf $*"
 
 missing=""
 for package in $packages; do
