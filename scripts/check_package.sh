@@ -38,7 +38,7 @@ else
 fi
 
 dpkg-deb -x "$first" "$scratch/unpacked"
-hardening=$(hardening-check "$scratch/unpacked/usr/bin/slopometer")
+hardening=$(hardening-check "$scratch/unpacked/usr/bin/slopometer" || true) # it fails on features Debian 12 lacks
 echo "$hardening"
 for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
     "Read-only relocations" "Immediate binding"; do

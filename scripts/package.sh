@@ -24,6 +24,10 @@ latest=$(sed -n 's/^ -- .*  //p' cmake/debian/changelog.in | head -n 1)
 SOURCE_DATE_EPOCH=$(date --date="$latest" +%s)
 export SOURCE_DATE_EPOCH
 
+# CPack writes the members of the .deb archive with the modes its files got:
+# the umask dpkg-buildpackage sets too.
+umask 022
+
 # Flags are read at the first configure only, so configure afresh.
 cmake --preset package --fresh >/dev/null
 cmake --build --preset package
