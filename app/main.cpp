@@ -1,7 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
-#include "program_icon.h"
+#include "program_identity.h"
 
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/show_window.h"
@@ -11,10 +11,7 @@ int main(int argc, char *argv[])
 {
     // cppcheck-suppress unreadVariable ; it lives for the whole of main()
     toolkit::Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Slopometer"));
-    QApplication::setApplicationVersion(QStringLiteral(SLOPOMETER_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("org.slopometer.Slopometer"));
-    QApplication::setWindowIcon(programIcon());
+    applyProgramIdentity();
 
     toolkit::showWindow<windows::Select>();
     const int status = QApplication::exec();

@@ -5,12 +5,19 @@
 
 #include <QPixmap>
 
-// The picture, as the C array an XPM file is.
+// The pictures, as the C arrays XPM files are: the 32 x 32 sixteen-colour
+// design, and larger renderings for docks and task switchers.
+#include "icons/slopometer-128.xpm"
+#include "icons/slopometer-48.xpm"
+#include "icons/slopometer-64.xpm"
 #include "icons/slopometer.xpm"
 
 QIcon programIcon()
 {
     // QPixmap decodes an XPM array itself, without QImageReader and so
     // without loading and probing every image-format plugin installed.
-    return {QPixmap(slopometer)};
+    QIcon icon;
+    for (const char *const *picture : {slopometer, slopometer_48, slopometer_64, slopometer_128})
+        icon.addPixmap(QPixmap(picture));
+    return icon;
 }

@@ -5,5 +5,6 @@
 
 #include <QIcon>
 
-// The program's icon: its XPM picture, compiled in.
+// The program's icon, compiled in from its XPM pictures: the 32 x 32
+// sixteen-colour design and larger renderings of it.
 QIcon programIcon();

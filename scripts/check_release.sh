@@ -24,8 +24,10 @@ echo "PASS: $tarball holds $(tar -tzf "$tarball" | wc -l) entries under $expecte
 
 tar -xzf "$tarball" -C "$scratch"
 cd "$scratch/$expected"
-# As a distribution's build runs: offline, headless, plain commands.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM unshare --net sh -ec '
+# As a distribution's build runs: offline (a network namespace of its own,
+# with no interface up), headless, plain commands.
+if [ "$(id -u)" -eq 0 ]; then offline="unshare --net"; else offline="unshare --map-root-user --net"; fi
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $offline sh -ec '
     cmake -S . -B b -G Ninja >/dev/null
     cmake --build b
     ctest --test-dir b --output-on-failure'

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Installs what is missing, builds with Debian's own build flags and makes
-# the Debian package build/package/slopometer_1.05_<arch>.deb.
+# the Debian package build/package/slopometer_1.05_<arch>.deb. Arguments go
+# to CMake's configure step, e.g. -DSLOPOMETER_MAINTAINER="Name <address>".
 #
 # The package is reproducible: built from the same sources it is the same
 # file byte for byte, whatever the folder, the time, the umask, the time
@@ -29,6 +30,6 @@ export SOURCE_DATE_EPOCH
 umask 022
 
 # Flags are read at the first configure only, so configure afresh.
-cmake --preset package --fresh >/dev/null
+cmake --preset package --fresh "$@" >/dev/null
 cmake --build --preset package
 cpack --preset package

@@ -8,11 +8,13 @@
 set -eu
 
 # Build and tests; dpkg-dev and file let CPack compute the package's
-# dependencies; the validators check the desktop integration files and
-# lintian the package; a virtual X server and its tools show a real window
-# to the desktop test; patchelf makes a broken platform plugin for the start-up test.
-packages="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core
-          dpkg-dev file desktop-file-utils appstream lintian devscripts xvfb xauth x11-utils patchelf $*"
+# dependencies; the validators check the desktop integration files, lintian
+# the package, mandoc the manual page, and devscripts has hardening-check;
+# a virtual X server and its tools show a real window to the desktop test;
+# patchelf makes a broken platform plugin for the start-up test.
+packages="cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-dejavu-core
+          dpkg-dev file desktop-file-utils appstream mandoc lintian devscripts
+          xvfb xauth x11-utils patchelf $*"
 
 missing=""
 for package in $packages; do

@@ -6,7 +6,11 @@
 #  - builds and runs the test suite twice: a normal build, and one under
 #    AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer;
 #  - static analysis (scripts/lint.sh);
-#  - each fuzz target for 30 seconds (scripts/fuzz.sh).
+#  - each fuzz target for 30 seconds (scripts/fuzz.sh);
+#  - the Debian package: reproducible, hardened, lintian-clean
+#    (scripts/check_package.sh);
+#  - the source release: unpacked elsewhere, it builds and passes its tests
+#    with plain CMake commands, offline and headless (scripts/check_release.sh).
 # Fails if any of them fails.
 set -eu
 cd "$(dirname "$0")/.."
@@ -28,6 +32,12 @@ scripts/lint.sh || status=1
 
 echo "=== fuzzing"
 scripts/fuzz.sh 30 || status=1
+
+echo "=== Debian package"
+scripts/check_package.sh || status=1
+
+echo "=== source release"
+scripts/check_release.sh || status=1
 
 [ $status -eq 0 ] && echo "=== all checks passed" || echo "=== FAILED"
 exit $status
