@@ -3,15 +3,16 @@
 
 // formatNumber on every double, checked against the rules of the notation
 // rather than its code: a finite value renders as a number of the reading
-// grammar, plain exactly for 1e-6 <= |x| < 1e21, with as many significant
-// digits as the shortest round trip (std::to_chars) and no more, and reads
-// back bit for bit.
+// grammar, plain exactly for 1e-6 <= |x| < 1e21, with the shortest digits
+// that read back and no more, and reads back bit for bit. Shortness is
+// judged by C's printf, not by std::to_chars, which formatNumber uses: its
+// k digits, correctly rounded, read back; its k - 1 digits do not; and the
+// digits are the same.
 #include "geometry/format_number.h"
 #include "geometry/read_coordinate.h"
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -40,15 +41,28 @@ constexpr std::size_t MaxLength = 25;
 
 // The significant digits of a number's text: those of its mantissa, without
 // the zeros that only place the point.
-std::size_t significantDigits(std::string_view text)
+std::string significantDigits(std::string_view text)
 {
     text = text.substr(0, text.find('e'));
     std::string digits;
     std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos)
-        return 0;
-    return digits.find_last_not_of('0') - first + 1;
+        return {};
+    return digits.substr(first, digits.find_last_not_of('0') - first + 1);
+}
+
+// A magnitude correctly rounded to `count` significant digits, by printf.
+std::string printfScientific(double magnitude, std::size_t count)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*e", static_cast<int>(count) - 1, magnitude);
+    return text;
+}
+
+bool readsBackTo(const std::string &text, double magnitude)
+{
+    return std::strtod(text.c_str(), nullptr) == magnitude;
 }
 
 void fail(const char *what, const std::string &text, double value)
@@ -76,11 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if ((text.find('e') == std::string::npos) != plain)
         fail(plain ? "exponent notation where plain is due" : "plain where exponent notation is due", text, value);
 
-    char shortest[32];
-    const char *const end
-        = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific).ptr;
-    if (value != 0.0 && significantDigits(text) != significantDigits({shortest, std::size_t(end - shortest)}))
-        fail("not the shortest digits", text, value);
+    if (value != 0.0) {
+        const std::string digits = significantDigits(text);
+        const std::string rounded = printfScientific(magnitude, digits.size());
+        if (!readsBackTo(rounded, magnitude))
+            fail("printf's digits as many as these do not read back", text, value);
+        if (significantDigits(rounded) != digits)
+            fail("not the digits nearest the value", text, value);
+        if (digits.size() > 1 && readsBackTo(printfScientific(magnitude, digits.size() - 1), magnitude))
+            fail("not the shortest digits", text, value);
+    }
 
     const double expected = value == 0.0 ? 0.0 : value; // both zeros render "0"
     if (std::bit_cast<std::uint64_t>(geometry::readCoordinate(text)) != std::bit_cast<std::uint64_t>(expected))

@@ -4,114 +4,107 @@
 #include "format_number.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace geometry {
 namespace {
 
-constexpr int MaxDigits = 17;
+// A double needs at most 17 significant digits to read back to itself.
+constexpr std::size_t MaxDigits = 17;
 
-// The shortest decimal that reads back to a finite, nonzero double's
-// magnitude, d1.d2…dk × 10^exponent, as std::to_chars writes it in
-// scientific form: "d.ddde±XX", or "de±XX" for a single digit.
-struct ShortestDigits
+// The longest texts of each layout (see layOut below):
+// "-0.00000" and 17 digits, for the smallest plain value;
+constexpr std::size_t LongestPlainFraction = 1 + 2 + 5 + MaxDigits;
+// "-" and 21 digits, below 1e21;
+constexpr std::size_t LongestPlainInteger = 1 + 21;
+// "-d." and 16 digits, then "e-308".
+constexpr std::size_t LongestExponentForm = 1 + MaxDigits + 1 + 5;
+static_assert(std::max({LongestPlainFraction, LongestPlainInteger, LongestExponentForm}) <= NumberText::Capacity);
+
+// A positive decimal d1.d2…dk × 10^exponent, as Ryu's decimal value is:
+// the digits without a point, and the power of ten of the first one.
+struct Decimal
 {
-    char *first; // d1; d2…dk follow the point, if any
-    char *mark;  // the 'e'
-    char *end;
-    int count;
-    int exponent;
+    std::array<char, MaxDigits> digits {};
+    std::size_t count = 0; // k
+    int exponent = 0;
+
+    [[nodiscard]] std::string_view digitText() const { return {digits.data(), count}; }
 };
 
-ShortestDigits shortestDigits(double magnitude, char *out, char *limit)
+// The shortest decimal that reads back to a finite, positive double.
+Decimal shortestDecimal(double magnitude)
 {
-    ShortestDigits shortest {};
-    // 1. std::to_chars finds the shortest round-trip digits.
-    shortest.first = out;
-    shortest.end = std::to_chars(out, limit, magnitude, std::chars_format::scientific).ptr;
+    // std::to_chars' scientific form holds the shortest round-trip digits:
+    // "d.ddde+XX", "de-XXX" and the like.
+    std::array<char, 32> scientific {};
+    const char *const first = scientific.data();
+    const char *const end = std::to_chars(scientific.data(), scientific.data() + scientific.size(), magnitude,
+                                          std::chars_format::scientific)
+                                .ptr;
+    const char *const mark = std::find(first, end, 'e');
 
-    // 2. The exponent field at the end is 'e', a sign and two or three digits.
-    const char *const end = shortest.end;
-    const bool threeDigits = end[-4] != 'e';
-    shortest.mark = shortest.end - (threeDigits ? 5 : 4);
-    int exponent = (end[-2] - '0') * 10 + (end[-1] - '0');
-    if (threeDigits)
-        exponent += (end[-3] - '0') * 100;
-    shortest.exponent = shortest.mark[1] == '-' ? -exponent : exponent;
-
-    // 3. The digits: the first, and those between the point and the 'e'.
-    shortest.count = out[1] == '.' ? static_cast<int>(shortest.mark - out - 1) : 1;
-    return shortest;
+    Decimal decimal;
+    for (const char *p = first; p != mark; ++p) {
+        if (*p != '.')
+            decimal.digits[decimal.count++] = *p;
+    }
+    const char *const exponent = mark[1] == '+' ? mark + 2 : mark + 1; // from_chars takes '-' but no '+'
+    std::from_chars(exponent, end, decimal.exponent);
+    return decimal;
 }
 
-// Copies count (at most 17) digits. Copying a fixed 17 bytes lets the
-// compiler inline it; the buffers have room for the excess.
-char *copyDigits(const char *digits, int count, char *out)
+// Lays the digits out as ECMAScript's Number::toString does: plain decimal
+// for 1e-6 <= x < 1e21, exponent notation otherwise.
+void layOut(const Decimal &decimal, NumberText &text)
 {
-    std::memcpy(out, digits, MaxDigits);
-    return out + count;
-}
+    const std::string_view digits = decimal.digitText();
+    const auto k = static_cast<int>(decimal.count);
+    const int n = decimal.exponent + 1; // the point stands n places right of the first digit
 
-// Lays the digits out, where std::to_chars wrote them, as ECMAScript's
-// Number::toString does: k digits and the decimal point n places to the
-// right of the first one.
-char *layOut(const ShortestDigits &shortest)
-{
-    const int k = shortest.count;
-    const int n = shortest.exponent + 1;
-    if (n <= -6 || 21 < n) {
-        // Exponent notation is the scientific form already, but that the
-        // exponent has no leading zero: "e+05" becomes "e+5".
-        if (shortest.end - shortest.mark == 4 && shortest.mark[2] == '0') {
-            shortest.mark[2] = shortest.mark[3];
-            return shortest.mark + 3;
+    if (n <= -6 || 21 < n) { // "d.ddde-7", "de+21"
+        text.append(digits.front());
+        if (k > 1) {
+            text.append('.');
+            text.append(digits.substr(1));
         }
-        return shortest.end;
+        text.append('e');
+        text.append(decimal.exponent < 0 ? '-' : '+');
+        std::array<char, 4> power {};
+        const char *const powerEnd
+            = std::to_chars(power.data(), power.data() + power.size(), std::abs(decimal.exponent)).ptr;
+        text.append(std::string_view(power.data(), static_cast<std::size_t>(powerEnd - power.data())));
+    } else if (k <= n) { // an integer: the digits, then zeros up to the point
+        text.append(digits);
+        text.append(static_cast<std::size_t>(n - k), '0');
+    } else if (0 < n) { // the point among the digits
+        text.append(digits.substr(0, static_cast<std::size_t>(n)));
+        text.append('.');
+        text.append(digits.substr(static_cast<std::size_t>(n)));
+    } else { // "0.", up to five zeros, then the digits
+        text.append("0.");
+        text.append(static_cast<std::size_t>(-n), '0');
+        text.append(digits);
     }
-
-    // Plain notation: the k digits together, then laid out anew.
-    char digits[MaxDigits * 2];
-    digits[0] = shortest.first[0];
-    std::memcpy(digits + 1, shortest.first + 2, MaxDigits - 1);
-    char *out = shortest.first;
-    if (k <= n) { // an integer: the digits, then zeros up to the point
-        out = copyDigits(digits, k, out);
-        return std::fill_n(out, n - k, '0');
-    }
-    if (0 < n) { // the point among the digits
-        out = copyDigits(digits, n, out);
-        *out++ = '.';
-        return copyDigits(digits + n, k - n, out);
-    }
-    // "0.", up to five zeros, then the digits
-    *out++ = '0';
-    *out++ = '.';
-    out = std::fill_n(out, -n, '0');
-    return copyDigits(digits, k, out);
 }
 
 } // namespace
 
 NumberText formatNumber(double value)
 {
-    // One named result on every path, built in place: no copy of the text.
+    if (value == 0.0)
+        return NumberText("0");
+    if (std::isnan(value))
+        return NumberText("NaN");
+    if (std::isinf(value))
+        return NumberText(value < 0 ? "-Infinity" : "Infinity");
+
     NumberText text;
-    if (value == 0.0) {
-        text = NumberText("0", 1);
-    } else if (!std::isfinite(value)) [[unlikely]] {
-        if (std::isnan(value))
-            text = NumberText("NaN", 3);
-        else
-            text = value < 0 ? NumberText("-Infinity", 9) : NumberText("Infinity", 8);
-    } else {
-        char *out = text.begin();
-        if (value < 0)
-            *out++ = '-';
-        const char *const end = layOut(shortestDigits(std::fabs(value), out, text.begin() + NumberText::Capacity));
-        text.resize(static_cast<std::size_t>(end - text.begin()));
-    }
+    if (value < 0)
+        text.append('-');
+    layOut(shortestDecimal(std::fabs(value)), text);
     return text;
 }
 

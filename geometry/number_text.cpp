@@ -4,14 +4,19 @@
 #include "number_text.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace geometry {
 
-NumberText::NumberText(const char *chars, std::size_t size) noexcept
-    : m_size(static_cast<std::uint8_t>(std::min(size, Capacity)))
+void NumberText::append(std::string_view text) noexcept
 {
-    std::memcpy(m_chars, chars, m_size);
+    std::ranges::copy(text, m_chars + m_size);
+    m_size = static_cast<std::uint8_t>(m_size + text.size());
+}
+
+void NumberText::append(std::size_t count, char c) noexcept
+{
+    std::fill_n(m_chars + m_size, count, c);
+    m_size = static_cast<std::uint8_t>(m_size + count);
 }
 
 } // namespace geometry

@@ -11,21 +11,20 @@
 
 namespace geometry {
 
-// The text of one rendered number: at most 25 characters, held by value so
-// that rendering never allocates (the room beyond them lets rendering copy
-// digits in fixed-size blocks).
+// The text of one rendered number, held by value so that rendering never
+// allocates. formatNumber() states, with a static_assert, that its longest
+// text fits in Capacity.
 class NumberText
 {
 public:
-    static constexpr std::size_t Capacity = 40;
+    static constexpr std::size_t Capacity = 25;
 
     NumberText() = default;
-    NumberText(const char *chars, std::size_t size) noexcept;
+    explicit NumberText(std::string_view text) noexcept { append(text); }
 
-    // Rendering writes straight into the text: at most Capacity characters
-    // at begin(), then resize() to what was written.
-    [[nodiscard]] char *begin() noexcept { return m_chars; }
-    void resize(std::size_t size) noexcept { m_size = static_cast<std::uint8_t>(size); }
+    void append(char c) noexcept { m_chars[m_size++] = c; }
+    void append(std::string_view text) noexcept;
+    void append(std::size_t count, char c) noexcept;
 
     [[nodiscard]] std::string_view view() const noexcept { return {m_chars, m_size}; }
     [[nodiscard]] std::string str() const { return std::string(view()); }

@@ -24,16 +24,17 @@ const char *skipDigits(const char *p, const char *end)
     return p;
 }
 
-// Exponents beyond this are clamped while scanning; any number with such an
-// exponent and a nonzero digit is far outside the double range already.
+// Exponents beyond this are clamped while scanning, so that the sum below
+// cannot overflow. It is far beyond the number of digits any text can hold,
+// so that clamping never changes the verdict: a "1" followed by millions of
+// zeros and "e-6000000" is still too small, not too large.
 constexpr std::int64_t ExponentClamp = 1'000'000'000'000'000;
 
 // Whether a number that the conversion found out of range is too large, as
 // opposed to too small: the power of ten of its first nonzero digit, with
 // the exponent applied, is positive. `number` starts at its first digit or
-// point; the scan follows the reading grammar. Rarely needed: kept out of
-// the way of the common path.
-[[gnu::cold, gnu::noinline]] bool isBeyondTheLargest(const char *number, const char *end)
+// point; the scan follows the reading grammar.
+bool isBeyondTheLargest(const char *number, const char *end)
 {
     const char *p = skipDigits(number, end);
     const char *const point = p;
@@ -62,28 +63,37 @@ constexpr std::int64_t ExponentClamp = 1'000'000'000'000'000;
 
 } // namespace
 
-namespace detail {
-
-double readOtherwise(const char *number, const char *end, std::errc error)
+double readCoordinate(std::string_view text)
 {
-    // A '+' is ours alone: read on after it, unless another sign follows ("+-1").
-    if (error == std::errc::invalid_argument && number != end && *number == '+' && number + 1 != end
-        && number[1] != '-') {
-        ++number;
-        double value = 0.0;
-        error = std::from_chars(number, end, value, std::chars_format::general).ec;
-        if (error == std::errc {})
-            return std::isfinite(value) ? value : 0.0; // "+inf" is no number either
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    while (p != end && (*p == ' ' || *p == '\t'))
+        ++p;
+    // std::from_chars reads a '-' but no '+': a '+' is skipped here, unless
+    // another sign follows it ("+-1" is no number).
+    if (p != end && *p == '+') {
+        if (p + 1 != end && p[1] == '-')
+            return 0.0;
+        ++p;
     }
+
+    // From here the standard general format is our grammar: an optional '-',
+    // digits with at most one point, then an exponent only where a digit
+    // follows its letter and optional sign ("1e" and "1e+" read 1). It reads
+    // no further than the number, correctly rounded and whatever the
+    // locale, in time linear in its length.
+    double value = 0.0;
+    const std::errc error = std::from_chars(p, end, value, std::chars_format::general).ec;
     if (error == std::errc::result_out_of_range) {
-        const bool negative = *number == '-';
-        if (isBeyondTheLargest(number + static_cast<int>(negative), end))
+        const bool negative = *p == '-';
+        if (isBeyondTheLargest(p + static_cast<int>(negative), end))
             throw ArithmeticError(ArithmeticError::Kind::Overflow);
         return negative ? -0.0 : 0.0; // too small for a double: the nearest is a zero
     }
-    return 0.0; // no number: "", "abc", "-", ".", "+-1"
+    // No number at all ("", "abc", "-", "."), or "inf" and "nan", which are no numbers to us.
+    if (error != std::errc {} || !std::isfinite(value))
+        return 0.0;
+    return value;
 }
-
-} // namespace detail
 
 } // namespace geometry

@@ -49,6 +49,11 @@ TEST(FormatNumber, RendersTheShortestDigitsAsPlainDecimalOrExponent)
         {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
         {std::numeric_limits<double>::min(), "2.2250738585072014e-308"},
         {std::numeric_limits<double>::denorm_min(), "5e-324"},
+        // The longest texts of the plain layout: 17 digits behind five zeros,
+        // and 17 digits at the end of the integer range.
+        {-0.0000012345678901234567, "-0.0000012345678901234567"},
+        {123456789012345670000.0, "123456789012345670000"},
+        {-1.2345678901234567e-308, "-1.2345678901234567e-308"},
     };
     for (const Rendering &rendering : cases)
         EXPECT_EQ(formatNumber(rendering.value), rendering.text);

@@ -6,6 +6,7 @@
 #include "geometry/arithmetic_error.h"
 #include "geometry/read_coordinate.h"
 
+#include <clocale>
 #include <limits>
 #include <string>
 
@@ -51,6 +52,9 @@ TEST(ReadCoordinate, ReadsTheNumberTheTextBeginsWith)
         {"1 2", 1.0},
         {"- 1", 0.0},
         {"+-1", 0.0},
+        {"+0x10", 0.0},
+        {"+ 5", 0.0},
+        {"+2.5", 2.5},
         // Texts that do not begin with a number.
         {"", 0.0},
         {"abc", 0.0},
@@ -120,6 +124,26 @@ TEST(ReadCoordinate, ReadsPastedTextsOfMillionsOfDigits)
     EXPECT_TRUE(sameBits(readCoordinate(aboveHalfway), 9007199254740994.0));
 
     EXPECT_THROW((void)readCoordinate(std::string(5'000'000, '7')), ArithmeticError);
+
+    // 10^5000000 × 10^-6000000 is far too small, not too large: no exponent
+    // may be clamped short of what a text can hold.
+    const std::string hugeTimesTiny = "1" + std::string(5'000'000, '0') + "e-6000000";
+    EXPECT_TRUE(sameBits(readCoordinate(hugeTimesTiny), 0.0));
+}
+
+TEST(ReadCoordinate, ReadsTheSameUnderADecimalCommaLocale)
+{
+    // The program runs in the user's numeric locale (Qt sets LC_NUMERIC
+    // from it); the tests make one with a decimal comma (LOCPATH).
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "no de_DE.UTF-8 locale in LOCPATH";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const Reading cases[] = {
+        {"2.5", 2.5}, {"+2.5", 2.5}, {"-0.125", -0.125}, {"+1,5", 1.0}, {"1e-3", 0.001}, {"+0x10", 0.0}, {"+ 5", 0.0},
+    };
+    for (const Reading &reading : cases)
+        EXPECT_TRUE(sameBits(readCoordinate(reading.text), reading.value)) << "text: \"" << reading.text << '"';
+    std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 } // namespace

@@ -36,13 +36,13 @@ using enum ControlKind;
 
 // clang-format off
 constexpr ControlRow ProbeControls[] = {
-//   Control   Kind           Caption                                       Left  Top  Width Height Max length Tab
-    {"Label1", Label,         "A caption far too long for its design box:",  120,  150,  900, 255, NoLimit, 0},
-    {"Text1",  TextBox,       "one",                                        2400,  120,  975, 375, 4,       3},
-    {"Hidden", HiddenTextBox, "0",                                          3600,  120,  495, 285, NoLimit, 1},
-    {"Text2",  TextBox,       "two",                                        2400,  720,  975, 375, NoLimit, 2},
-    {"Other",  PushButton,    "Other",                                       120, 1320, 1215, 375, NoLimit, 5},
-    {"Press",  DefaultButton, "Press",                                      1560, 1320, 1215, 375, NoLimit, 4},
+//   Control   Kind           Caption                                       Left  Top  Width Height Max length Tab Buddy
+    {"Label1", Label,         "A caption far too long for its design box:",  120,  150,  900, 255, NoLimit, 0, "Text1"},
+    {"Text1",  TextBox,       "one",                                        2400,  120,  975, 375, 4,       3, {}},
+    {"Hidden", HiddenTextBox, "0",                                          3600,  120,  495, 285, NoLimit, 1, {}},
+    {"Text2",  TextBox,       "two",                                        2400,  720,  975, 375, NoLimit, 2, {}},
+    {"Other",  PushButton,    "Other",                                       120, 1320, 1215, 375, NoLimit, 5, {}},
+    {"Press",  DefaultButton, "Press",                                      1560, 1320, 1215, 375, NoLimit, 4, {}},
 };
 // clang-format on
 

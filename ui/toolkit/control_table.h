@@ -31,6 +31,7 @@ struct ControlRow
     int height;
     int maxLength;
     int tabIndex;
+    std::string_view buddy; // a label's: the control it names, for assistive technology; or none
 };
 
 // A client-area size in twips.

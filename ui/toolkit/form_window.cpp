@@ -59,6 +59,10 @@ FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<co
     std::ranges::transform(controls, widgets.begin(), [this](const ControlRow &row) { return createControl(row); });
     placeControls(controls, widgets, clientSize);
     chainTabOrder(controls, widgets);
+    for (const ControlRow &row : controls) {
+        if (!row.buddy.empty())
+            label(row.name)->setBuddy(control(row.buddy)); // "labelled by", as assistive technology reads it
+    }
     // The client area has the design's size; the frame adds only what the
     // menu bar needs above it, and nothing can resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

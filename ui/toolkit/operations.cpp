@@ -15,8 +15,9 @@ namespace toolkit {
 namespace {
 
 // The style makes a new OK icon for every box, and Qt's pixmap cache keeps
-// what each one drew until the cache is full, some 20 MB later: every box
-// shares one icon instead, so a day of Calculates holds its memory flat.
+// what each one drew under keys of its own. The cache is bounded, so memory
+// would level off, but only once it held megabytes of copies of one picture,
+// crowding out what else it caches. Every box shares one icon instead.
 const QIcon &okButtonIcon()
 {
     static QIcon icon;

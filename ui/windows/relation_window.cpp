@@ -36,20 +36,6 @@ geometry::LineEntry readLine(const QLineEdit *x1, const QLineEdit *x2, const QLi
     return line;
 }
 
-// The label standing to the left of a box on the same row, or none.
-const toolkit::ControlRow *labelLeftOf(const toolkit::ControlRow &box, std::span<const toolkit::ControlRow> controls)
-{
-    const toolkit::ControlRow *nearest = nullptr;
-    for (const toolkit::ControlRow &row : controls) {
-        const bool level = row.top < box.top + box.height && box.top < row.top + row.height;
-        const bool toTheLeft = row.left + row.width <= box.left;
-        if (row.kind == toolkit::ControlKind::Label && level && toTheLeft
-            && (nearest == nullptr || row.left > nearest->left))
-            nearest = &row;
-    }
-    return nearest;
-}
-
 } // namespace
 
 RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
@@ -88,9 +74,11 @@ RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
     , mnuClose(mnuAction->addAction(QStringLiteral("Close")))
     , mnuRead(addMenuItem(QStringLiteral("Read Me!!")))
     , mnuHelp(addMenuItem(QStringLiteral("Help")))
-    , m_defaultValues(design.defaultValues)
     , m_kind(design.kind)
 {
+    // The worked example is where the window starts: its design's initial texts.
+    std::ranges::transform(coordinateBoxes(), m_defaultValues.begin(),
+                           [](const QLineEdit *box) { return toolkit::getText(box); });
     for (QLineEdit *box : coordinateBoxes())
         box->setToolTip(QStringLiteral("Enter a value here."));
     nameForScreenReaders(design.controls);
@@ -114,17 +102,14 @@ std::array<QLineEdit *, 8> RelationWindow::coordinateBoxes() const
 
 void RelationWindow::nameForScreenReaders(std::span<const toolkit::ControlRow> controls)
 {
-    // A box is named after the label to its left ("x(1):" in line I reads
-    // "Line I x(1)"); the slope labels already name their line.
+    // A box is named after its label ("x(1):" in line I reads "Line I x(1)");
+    // the slope labels already name their line.
     const auto boxes = coordinateBoxes();
     for (const toolkit::ControlRow &row : controls) {
-        if (row.kind != toolkit::ControlKind::TextBox)
+        if (row.kind != toolkit::ControlKind::Label || row.buddy.empty())
             continue;
-        const toolkit::ControlRow *labelRow = labelLeftOf(row, controls);
-        if (labelRow == nullptr)
-            continue;
-        QLineEdit *box = textBox(row.name);
-        QString name = label(labelRow->name)->text();
+        QLineEdit *box = textBox(row.buddy);
+        QString name = label(row.name)->text();
         name.remove(QLatin1Char(':'));
         const auto position = std::ranges::find(boxes, box) - boxes.begin();
         if (position < 4)
@@ -163,7 +148,7 @@ void RelationWindow::Command3_Click()
 {
     const auto boxes = coordinateBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        toolkit::setText(boxes[i], toolkit::toQString(m_defaultValues[i]));
+        toolkit::setText(boxes[i], m_defaultValues[i]);
 }
 
 void RelationWindow::Command4_Click()

@@ -21,8 +21,7 @@ struct RelationDesign
 {
     QString caption;
     toolkit::TwipSize clientSize;
-    std::span<const toolkit::ControlRow> controls;
-    std::array<std::string_view, 8> defaultValues; // Text1 to Text8
+    std::span<const toolkit::ControlRow> controls; // the initial texts of Text1 to Text8 are the default values
     geometry::RelationKind kind;
 };
 
@@ -92,7 +91,7 @@ private:
     [[nodiscard]] std::array<QLineEdit *, 8> coordinateBoxes() const;
     void nameForScreenReaders(std::span<const toolkit::ControlRow> controls);
 
-    std::array<std::string_view, 8> m_defaultValues;
+    std::array<QString, 8> m_defaultValues; // Text1 to Text8
     geometry::RelationKind m_kind;
 };
 
