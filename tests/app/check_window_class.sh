@@ -8,7 +8,10 @@
 #    StartupWMClass: that is how a dock or a task bar ties the running
 #    window to its launcher;
 #  - its icon (_NET_WM_ICON) holds the 32 x 32 design and larger
-#    renderings, at least one of 48 x 48 or more, for large task switchers.
+#    renderings, at least one of 48 x 48 or more, for large task switchers;
+#  - the exit statuses the installed manual page gives are the program's:
+#    0 once its last window is closed (here through a window manager,
+#    openbox, as from the title bar), 1 when it cannot start.
 # Usage: check_window_class.sh BUILD_DIR
 set -eu
 build_dir=$1
@@ -26,9 +29,12 @@ expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 program=$(sed -n 's/^Exec=//p' "$entry")
 [ -n "$expected" ] || { echo "FAIL: $entry names no StartupWMClass"; exit 1; }
 
+openbox >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 QT_QPA_PLATFORM=xcb "$PREFIX/bin/$program" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid $wm 2>/dev/null || true' EXIT
 
 window=""
 for _ in $(seq 100); do
@@ -48,4 +54,17 @@ echo "window icon sizes: $sizes"
 echo " $sizes" | grep -q ' 32x32 ' || { echo "FAIL: the window icon lacks its 32 x 32 design"; exit 1; }
 largest=$(echo "$sizes" | tr ' ' '\n' | sed -n 's/x.*//p' | sort -n | tail -n 1)
 [ "${largest:-0}" -ge 48 ] || { echo "FAIL: no window icon of 48 x 48 or more"; exit 1; }
+
+# The statuses the manual page names, each at the start of a line of its
+# EXIT STATUS section, against what the program does.
+documented=$(zcat "$PREFIX/share/man/man1/$program.1.gz" | sed -n '/^\.SH EXIT STATUS/,/^\.SH/p' \
+    | grep -o '^[0-9][0-9]*' | sort -n | tr '\n' ' ')
+for _ in $(seq 100); do wmctrl -l | grep -q "Selection Screen" && break; sleep 0.1; done
+wmctrl -c "Selection Screen" || { echo "FAIL: wmctrl could not ask the window to close"; exit 1; }
+closed=0; wait $pid || closed=$?
+failed=0; DISPLAY=:93 "$PREFIX/bin/$program" 2>/dev/null || failed=$?
+observed=$(printf '%s\n' "$closed" "$failed" | sort -n -u | tr '\n' ' ')
+echo "exit statuses in the manual page: $documented; the program's: $observed(closed $closed, no display $failed)"
+[ "$documented" = "$observed" ] && [ "$closed" -eq 0 ] && [ "$failed" -eq 1 ] \
+    || { echo "FAIL: the manual page's exit statuses are not the program's"; exit 1; }
 echo "PASS"

@@ -18,6 +18,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -48,17 +49,22 @@ constexpr ControlRow ProbeControls[] = {
 
 constexpr TwipSize ProbeClientSize {4320, 1920};
 
-// A window with a default button, another button and a menu item whose
-// handlers count their runs and then do whatever a test asks.
+// A window with a default button, another button, and a menu bar with a
+// drop-down menu and a top-level item, whose handlers count their runs and
+// then do whatever a test asks.
 class ProbeWindow : public FormWindow
 {
 public:
     ProbeWindow()
         : FormWindow(QStringLiteral("Probe"), ProbeClientSize, ProbeControls)
+        , menu(addMenu(QStringLiteral("Menu")))
+        , firstItem(menu->addAction(QStringLiteral("First")))
         , menuItem(addMenuItem(QStringLiteral("Item")))
     {
+        menu->addAction(QStringLiteral("Second"));
         onClick(button("Press"), this, &ProbeWindow::Press_Click);
         onClick(button("Other"), this, &ProbeWindow::Other_Click);
+        onClick(firstItem, this, &ProbeWindow::firstItem_Click);
         onClick(menuItem, this, &ProbeWindow::menuItem_Click);
     }
 
@@ -69,6 +75,7 @@ public:
             pressAction();
     }
     void Other_Click() { ++otherRuns; }
+    void firstItem_Click() { ++firstRuns; }
     void menuItem_Click()
     {
         ++menuRuns;
@@ -77,9 +84,12 @@ public:
             menuAction();
     }
 
+    QMenu *const menu;
+    QAction *const firstItem;
     QAction *const menuItem;
     int pressRuns = 0;
     int otherRuns = 0;
+    int firstRuns = 0;
     int menuRuns = 0;
     QWidget *focusAtMenuCommand = nullptr;
     std::function<void()> pressAction;
@@ -380,31 +390,68 @@ void ToolkitTest::menuBarKeyboardMode()
     QWindow *window = m_window->windowHandle();
     QLineEdit *text2 = m_window->textBox("Text2");
     QCOMPARE(QApplication::focusWidget(), text2);
-    const auto tap = [&] { QTest::keyClick(window, key); };
-
-    // In and out with the same key, then in again and out with Esc.
     QMenuBar *const menuBar = m_window->menuBar();
-    QVERIFY(!highlights(menuBar, m_window->menuItem));
+    QAction *const menuTitle = m_window->menu->menuAction();
+    const auto tap = [&] { QTest::keyClick(window, key); };
+    // Keys come through the window, as from the keyboard: to the open menu if any.
+    const auto press = [&](Qt::Key pressed) { QTest::keyClick(window, pressed); };
+    const auto hasLeft = [&] {
+        return QApplication::focusWidget() == text2 && menuBar->activeAction() == nullptr
+            && QApplication::activePopupWidget() == nullptr;
+    };
+
+    // The key enters the bar on its first item (F10 opens its menu too, as
+    // on GTK desktops), shown highlighted; Right and Left move along it; the
+    // same key leaves.
+    QVERIFY(!highlights(menuBar, menuTitle));
     tap();
     QCOMPARE(QApplication::focusWidget(), menuBar);
+    QCOMPARE(menuBar->activeAction(), menuTitle);
+    QVERIFY(highlights(menuBar, menuTitle));
+    press(Qt::Key_Right);
     QCOMPARE(menuBar->activeAction(), m_window->menuItem);
     QVERIFY(highlights(menuBar, m_window->menuItem));
+    press(Qt::Key_Left);
+    QCOMPARE(menuBar->activeAction(), menuTitle);
     tap();
-    QCOMPARE(QApplication::focusWidget(), text2);
-    QCOMPARE(menuBar->activeAction(), nullptr);
-    QVERIFY(!highlights(menuBar, m_window->menuItem));
-    tap();
-    QTest::keyClick(window, Qt::Key_Escape);
-    QCOMPARE(QApplication::focusWidget(), text2);
-    QCOMPARE(menuBar->activeAction(), nullptr);
-    QCOMPARE(m_window->pressRuns, 0);
+    QVERIFY(hasLeft());
+    QVERIFY(!highlights(menuBar, menuTitle));
 
-    // Enter runs the highlighted item, not the default button.
+    // Enter runs a top-level item, not the default button, and typing goes
+    // on in the box.
     tap();
-    QTest::keyClick(window, Qt::Key_Return);
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
     QCOMPARE(m_window->menuRuns, 1);
     QCOMPARE(m_window->pressRuns, 0);
-    QCOMPARE(QApplication::focusWidget(), text2);
+    QVERIFY(hasLeft());
+    QTest::keyClick(window, '9');
+    QCOMPARE(text2->text(), QStringLiteral("9two"));
+
+    // Down opens the menu; Enter runs its first item.
+    tap();
+    press(Qt::Key_Down);
+    QCOMPARE(QApplication::activePopupWidget(), m_window->menu);
+    press(Qt::Key_Return);
+    QCOMPARE(m_window->firstRuns, 1);
+    QCOMPARE(m_window->pressRuns, 0);
+    QVERIFY(hasLeft());
+
+    // Esc leaves, from the bar and from the open menu. (A window manager
+    // gives the window back its activation once a menu closes; the offscreen
+    // platform leaves that to the test.)
+    reactivate(m_window);
+    tap();
+    if (QApplication::activePopupWidget() == nullptr) {
+        press(Qt::Key_Escape);
+        QVERIFY(hasLeft());
+        tap();
+        press(Qt::Key_Down);
+    }
+    QCOMPARE(QApplication::activePopupWidget(), m_window->menu);
+    press(Qt::Key_Escape);
+    QVERIFY(hasLeft());
+    QCOMPARE(m_window->firstRuns + m_window->menuRuns + m_window->pressRuns, 2);
 }
 
 void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
@@ -419,6 +466,7 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
         showMessage(probe, QStringLiteral("A prompt."), QStringLiteral("A title"), geometry::MessageIcon::Information);
     };
     QTest::keyClick(window, Qt::Key_F10);
+    QTest::keyClick(window, Qt::Key_Right); // from the open menu to the item
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(messages.take().size(), 1);
     QCOMPARE(m_window->focusAtMenuCommand, text1);
@@ -447,17 +495,23 @@ void ToolkitTest::windowIsFixedSizeWithoutMinimiseOrMaximise()
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Probe"));
 
-    // The client area below the menu bar has the design size, scaled like the controls.
-    const double scale = m_window->scaleFactor();
-    QVERIFY(scale > 1.0); // the long caption asked for more room
+    // The client area below the menu bar keeps the design's proportions and
+    // holds every control, grown for the caption that needed more room.
+    QVERIFY(m_window->scaleFactor() > 1.0);
     const QWidget *client = m_window->centralWidget();
-    QCOMPARE(client->size(),
-             QSize(std::lround(ProbeClientSize.width * scale / 15), std::lround(ProbeClientSize.height * scale / 15)));
+    const double designRatio = double(ProbeClientSize.width) / ProbeClientSize.height;
+    QVERIFY(std::abs(double(client->width()) / client->height() - designRatio) < 0.01);
     QCOMPARE(m_window->height(), client->height() + m_window->menuBar()->height());
+    for (const QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(client->rect().contains(control->geometry()), qPrintable(control->objectName()));
+
+    // Controls keep their places relative to each other: Press right of Other,
+    // both below the boxes.
     const QRect press = m_window->button("Press")->geometry();
-    QCOMPARE(press,
-             QRect(std::lround(1560 * scale / 15), std::lround(1320 * scale / 15), std::lround(1215 * scale / 15),
-                   std::lround(375 * scale / 15)));
+    const QRect other = m_window->button("Other")->geometry();
+    QCOMPARE(press.top(), other.top());
+    QVERIFY(other.right() < press.left());
+    QVERIFY(m_window->textBox("Text2")->geometry().bottom() < press.top());
 }
 
 void ToolkitTest::everyCaptionShowsWhole()

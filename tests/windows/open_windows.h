@@ -3,6 +3,11 @@
 
 #pragma once
 
+#include "ui/toolkit/show_window.h"
+#include "ui/windows/parallel.h"
+#include "ui/windows/perpend.h"
+#include "ui/windows/select.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
@@ -30,4 +35,14 @@ Window *openedBy(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
     const QList<Window *> open = openWindows<Window>();
     return open.size() == 1 ? open.constFirst() : nullptr;
+}
+
+// Shows one of the program's windows, named by its class.
+inline toolkit::FormWindow *showWindowNamed(const QString &name)
+{
+    if (name == QLatin1String("Parallel"))
+        return toolkit::showWindow<windows::Parallel>();
+    if (name == QLatin1String("Perpend"))
+        return toolkit::showWindow<windows::Perpend>();
+    return toolkit::showWindow<windows::Select>();
 }

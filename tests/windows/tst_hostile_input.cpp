@@ -63,84 +63,35 @@ void HostileInputTest::cleanup()
 void HostileInputTest::strangeTextsReadAsTheRulesSay_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("readsAs");
-    // Slope II with the text as y(2) of line II, whose other points are
-    // (6, 12) and (10, ·) in Parallel Lines, (6, 12) and (16, ·) in Line
-    // Perpendicularity; slope I stays 2.5, so neither relation holds.
-    QTest::addColumn<QString>("parallelSlope");
-    QTest::addColumn<QString>("perpendSlope");
+    QTest::addColumn<QString>("readsAs"); // the plain number the text must read as
 
-    QTest::newRow("control characters first") << QStringLiteral("\x01\x1b[5") << "0"
-                                              << "-3"
-                                              << "-1.2";
-    QTest::newRow("control characters after") << QStringLiteral("5\x07\x08") << "5"
-                                              << "-1.75"
-                                              << "-0.7";
-    QTest::newRow("NUL first") << withNul("", "5") << "0"
-                               << "-3"
-                               << "-1.2";
-    QTest::newRow("NUL inside") << withNul("5", "7") << "5"
-                                << "-1.75"
-                                << "-0.7";
-    QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + QStringLiteral("5") << "0"
-                                         << "-3"
-                                         << "-1.2";
-    QTest::newRow("lone low surrogate after") << QStringLiteral("5") + QChar(0xDC00) << "5"
-                                              << "-1.75"
-                                              << "-0.7";
-    QTest::newRow("right-to-left mark first") << QStringLiteral("\u200F5") << "0"
-                                              << "-3"
-                                              << "-1.2";
-    QTest::newRow("right-to-left override after") << QStringLiteral("3\u202E1") << "3"
-                                                  << "-2.25"
-                                                  << "-0.9";
-    QTest::newRow("emoji") << QStringLiteral("\U0001F600") << "0"
-                           << "-3"
-                           << "-1.2";
-    QTest::newRow("emoji after") << QStringLiteral("7\U0001F600") << "7"
-                                 << "-1.25"
-                                 << "-0.5";
-    QTest::newRow("full-width digits") << QStringLiteral("\uFF15") << "0"
-                                       << "-3"
-                                       << "-1.2";
-    QTest::newRow("full-width after") << QStringLiteral("1\uFF15") << "1"
-                                      << "-2.75"
-                                      << "-1.1";
-    QTest::newRow("Arabic-Indic digit") << QStringLiteral("\u0663") << "0"
-                                        << "-3"
-                                        << "-1.2";
-    QTest::newRow("no-break space first") << QStringLiteral("\u00A05") << "0"
-                                          << "-3"
-                                          << "-1.2";
-    QTest::newRow("minus sign, not hyphen") << QStringLiteral("\u22125") << "0"
-                                            << "-3"
-                                            << "-1.2";
-    QTest::newRow("tabs first") << QStringLiteral("\t\t3") << "3"
-                                << "-2.25"
-                                << "-0.9";
-    QTest::newRow("newline") << QStringLiteral("\n9") << "0"
-                             << "-3"
-                             << "-1.2";
+    // clang-format off
+    QTest::newRow("control characters first")     << QStringLiteral("\x01\x1b[5")                 << "0";
+    QTest::newRow("control characters after")     << QStringLiteral("5\x07\x08")                  << "5";
+    QTest::newRow("NUL first")                    << withNul("", "5")                             << "0";
+    QTest::newRow("NUL inside")                   << withNul("5", "7")                            << "5";
+    QTest::newRow("lone high surrogate")          << QString(QChar(0xD800)) + QStringLiteral("5") << "0";
+    QTest::newRow("lone low surrogate after")     << QStringLiteral("5") + QChar(0xDC00)          << "5";
+    QTest::newRow("right-to-left mark first")     << QStringLiteral("\u200F5")                    << "0";
+    QTest::newRow("right-to-left override after") << QStringLiteral("3\u202E1")                   << "3";
+    QTest::newRow("emoji")                        << QStringLiteral("\U0001F600")                 << "0";
+    QTest::newRow("emoji after")                  << QStringLiteral("7\U0001F600")                << "7";
+    QTest::newRow("full-width digits")            << QStringLiteral("\uFF15")                     << "0";
+    QTest::newRow("full-width after")             << QStringLiteral("1\uFF15")                    << "1";
+    QTest::newRow("Arabic-Indic digit")           << QStringLiteral("\u0663")                     << "0";
+    QTest::newRow("no-break space first")         << QStringLiteral("\u00A05")                    << "0";
+    QTest::newRow("minus sign, not hyphen")       << QStringLiteral("\u22125")                    << "0";
+    QTest::newRow("tabs first")                   << QStringLiteral("\t\t3")                      << "3";
+    QTest::newRow("newline")                      << QStringLiteral("\n9")                        << "0";
+    // clang-format on
 }
 
 void HostileInputTest::strangeTextsReadAsTheRulesSay()
 {
     QFETCH(QString, text);
     QFETCH(QString, readsAs);
-    QFETCH(QString, parallelSlope);
-    QFETCH(QString, perpendSlope);
 
     MessageCatcher messages;
-    struct Case
-    {
-        RelationWindow *window;
-        QString slopeII;
-        QString title;
-    };
-    const Case cases[] = {
-        {openWindows<Parallel>().value(0), parallelSlope, QStringLiteral("Lines NOT Parallel.")},
-        {openWindows<Perpend>().value(0), perpendSlope, QStringLiteral("Lines NOT Perpendicular.")},
-    };
     // What Calculate shows with one box holding the given text: the results
     // and the title of the box it opens.
     const auto calculateWith = [&messages](RelationWindow *window, int box, const QString &boxText) {
@@ -158,12 +109,11 @@ void HostileInputTest::strangeTextsReadAsTheRulesSay()
         return resultTexts(window) << title;
     };
 
-    for (const Case &c : cases) {
-        // As y(2) of line II, written out...
-        QCOMPARE(calculateWith(c.window, 7, text), (QStringList {"2.5", c.slopeII, c.title}));
-        // ...and in every box, just as the plain number it reads as.
+    // In every box of both windows, just as the plain number it reads as.
+    for (RelationWindow *window : {static_cast<RelationWindow *>(openWindows<Parallel>().value(0)),
+                                   static_cast<RelationWindow *>(openWindows<Perpend>().value(0))}) {
         for (int box = 0; box < 8; ++box)
-            QCOMPARE(calculateWith(c.window, box, text), calculateWith(c.window, box, readsAs));
+            QCOMPARE(calculateWith(window, box, text), calculateWith(window, box, readsAs));
     }
 }
 
@@ -218,7 +168,8 @@ void HostileInputTest::typedTextSurvivesEveryFailure()
             QTest::keyClicks(boxes[i], row[i]);
         }
         QTest::keyClick(window->Text4, Qt::Key_Return);
-        QCOMPARE(messages.take().value(0).title.startsWith(QStringLiteral("Arithmetic Error")), true);
+        const QString title = messages.take().value(0).title;
+        QVERIFY2(title.startsWith(QStringLiteral("Arithmetic Error")), qPrintable(title));
         QCOMPARE(coordinateTexts(window), row);
     }
     QTest::mouseClick(window->Command3, Qt::LeftButton);

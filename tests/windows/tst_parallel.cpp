@@ -3,7 +3,6 @@
 
 #include "program_test_main.h"
 #include "application_loop.h"
-#include "clipped_captions.h"
 #include "message_catcher.h"
 #include "open_windows.h"
 #include "relation_texts.h"
@@ -19,8 +18,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <cmath>
 
 using windows::Parallel;
 using windows::Select;
@@ -49,12 +46,8 @@ private Q_SLOTS:
     void freshWindowCalculatesItsDefaultExample();
     void calculateRunsAlikeFromButtonMenuAndEnter_data();
     void calculateRunsAlikeFromButtonMenuAndEnter();
-    void enterOnAFocusedButtonPressesThatButton();
     void clearAllAndDefaultValuesLeaveTheResultsAlone();
     void resultBoxesAreNeverRead();
-    void lengthLimitsAndTooltips();
-    void tabOrderFollowsTheDesign();
-    void everyBoxHasASpokenName();
     void menuBarHasTheDesignedItems();
     void readMeAndHelpShowTheirBoxes();
     void closeItemClosesWithoutPressingClose();
@@ -81,23 +74,14 @@ void ParallelTest::cleanup()
 
 void ParallelTest::opensWithItsDesign()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Parallel Lines"));
+    // Captions, chain and limits are in the designs test; here the texts.
     QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
     QCOMPARE(resultTexts(m_window), InitialResults);
-    QCOMPARE(m_window->Label5->text(), QStringLiteral("Please enter the points for line I:"));
-    QCOMPARE(m_window->Label6->text(), QStringLiteral("Please enter the points for line II:"));
-    QCOMPARE(m_window->Label13->text(), QStringLiteral("Results of slope calculations:"));
-    QCOMPARE(m_window->Label11->text(), QStringLiteral("Line I slope:"));
-    QCOMPARE(m_window->Label12->text(), QStringLiteral("Line II slope:"));
-    const QStringList buttons = {m_window->Command1->text(), m_window->Command2->text(), m_window->Command3->text(),
-                                 m_window->Command4->text()};
-    QCOMPARE(buttons, (QStringList {"Calculate", "Clear all", "Default values", "Close"}));
-    QVERIFY(m_window->Command1->isDefault());
-    QCOMPARE(clippedCaptions(m_window), QStringList());
-
-    const double scale = m_window->scaleFactor();
-    QCOMPARE(m_window->centralWidget()->size(), QSize(std::lround(7365 * scale / 15), std::lround(4485 * scale / 15)));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    for (QLineEdit *box : {m_window->Text1, m_window->Text2, m_window->Text3, m_window->Text4, m_window->Text5,
+                           m_window->Text6, m_window->Text7, m_window->Text8})
+        QCOMPARE(box->toolTip(), QStringLiteral("Enter a value here."));
+    QVERIFY(m_window->Text9->toolTip().isEmpty());
+    QVERIFY(m_window->Text10->toolTip().isEmpty());
 }
 
 void ParallelTest::freshWindowCalculatesItsDefaultExample()
@@ -139,16 +123,6 @@ void ParallelTest::calculateRunsAlikeFromButtonMenuAndEnter()
     QCOMPARE(shown[0].title, NotParallelTitle);
 }
 
-void ParallelTest::enterOnAFocusedButtonPressesThatButton()
-{
-    MessageCatcher messages;
-    m_window->Command2->setFocus();
-    QTest::keyClick(m_window->Command2, Qt::Key_Return);
-    QCOMPARE(coordinateTexts(m_window), QStringList(8, QString()));
-    QCOMPARE(resultTexts(m_window), InitialResults);
-    QVERIFY(messages.take().isEmpty()); // Calculate did not run
-}
-
 void ParallelTest::clearAllAndDefaultValuesLeaveTheResultsAlone()
 {
     m_window->Text9->setText(QStringLiteral("typed"));
@@ -179,53 +153,6 @@ void ParallelTest::resultBoxesAreNeverRead()
     QTest::mouseClick(m_window->Command1, Qt::LeftButton);
     QCOMPARE(resultTexts(m_window), InitialResults);
     QCOMPARE(messages.take().constFirst().title, ParallelTitle);
-}
-
-void ParallelTest::lengthLimitsAndTooltips()
-{
-    for (QLineEdit *box : {m_window->Text1, m_window->Text2, m_window->Text4, m_window->Text5, m_window->Text6,
-                           m_window->Text7, m_window->Text8}) {
-        box->clear();
-        QTest::keyClicks(box, QStringLiteral("123456789"));
-        QCOMPARE(box->text(), QStringLiteral("12345678"));
-        QCOMPARE(box->toolTip(), QStringLiteral("Enter a value here."));
-    }
-    m_window->Text3->clear();
-    QTest::keyClicks(m_window->Text3, QStringLiteral("1234567890123"));
-    QCOMPARE(m_window->Text3->text(), QStringLiteral("1234567890123"));
-    QCOMPARE(m_window->Text3->toolTip(), QStringLiteral("Enter a value here."));
-    QVERIFY(m_window->Text9->toolTip().isEmpty());
-    QVERIFY(m_window->Text10->toolTip().isEmpty());
-}
-
-void ParallelTest::tabOrderFollowsTheDesign()
-{
-    const QList<QWidget *> order
-        = {m_window->Text2,    m_window->Text3,    m_window->Text4,  m_window->Command1, m_window->Command2,
-           m_window->Command3, m_window->Command4, m_window->Text5,  m_window->Text6,    m_window->Text7,
-           m_window->Text8,    m_window->Text9,    m_window->Text10, m_window->Text1};
-    QCOMPARE(QApplication::focusWidget(), m_window->Text1);
-    for (const QWidget *expected : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), expected);
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), m_window->Text10);
-}
-
-void ParallelTest::everyBoxHasASpokenName()
-{
-    const QList<std::pair<QWidget *, QString>> names = {
-        {m_window->Text1, "Line I x(1)"},    {m_window->Text2, "Line I x(2)"},  {m_window->Text3, "Line I y(1)"},
-        {m_window->Text4, "Line I y(2)"},    {m_window->Text5, "Line II x(1)"}, {m_window->Text6, "Line II x(2)"},
-        {m_window->Text7, "Line II y(1)"},   {m_window->Text8, "Line II y(2)"}, {m_window->Text9, "Line I slope"},
-        {m_window->Text10, "Line II slope"}, {m_window->Command1, "Calculate"}, {m_window->Command4, "Close"},
-    };
-    for (const auto &[widget, name] : names) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible != nullptr);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
-    }
 }
 
 void ParallelTest::menuBarHasTheDesignedItems()

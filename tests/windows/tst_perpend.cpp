@@ -3,7 +3,6 @@
 
 #include "program_test_main.h"
 #include "application_loop.h"
-#include "clipped_captions.h"
 #include "message_catcher.h"
 #include "open_windows.h"
 #include "relation_texts.h"
@@ -48,7 +47,6 @@ private Q_SLOTS:
     void cleanup();
 
     void opensWithItsDesign();
-    void focusOpensOnText8AndFollowsTheReversedOrder();
     void defaultValuesRestoreThisWindowsExample();
     void helpShowsTheEasterEggFromTheEighthUse();
     void helpCountIsUntouchedByClearAndDefaults();
@@ -92,23 +90,10 @@ void PerpendTest::reopen()
 
 void PerpendTest::opensWithItsDesign()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Line Perpendicularity"));
+    // Captions, chain and limits are in the designs test; here the texts.
     QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
     QCOMPARE(resultTexts(m_window), InitialResults);
-    QCOMPARE(m_window->Label5->text(), QStringLiteral("Please enter the values for line I:"));
-    QCOMPARE(m_window->Label6->text(), QStringLiteral("Please enter the values for line II:"));
-    QCOMPARE(m_window->Label11->text(), QStringLiteral("Result of slope calculations:"));
-    QCOMPARE(m_window->Label12->text(), QStringLiteral("Line I slope:"));
-    QCOMPARE(m_window->Label13->text(), QStringLiteral("Line II slope:"));
-    QCOMPARE(m_window->Text3->maxLength(), std::numeric_limits<int>::max());
-    QCOMPARE(m_window->Text8->maxLength(), 8);
     QCOMPARE(m_window->Text8->toolTip(), QStringLiteral("Enter a value here."));
-    QCOMPARE(m_window->Text9->accessibleName(), QStringLiteral("Line I slope"));
-    QCOMPARE(m_window->Text6->accessibleName(), QStringLiteral("Line II x(2)"));
-    QCOMPARE(clippedCaptions(m_window), QStringList());
-
-    const double scale = m_window->scaleFactor();
-    QCOMPARE(m_window->centralWidget()->size(), QSize(std::lround(7155 * scale / 15), std::lround(4350 * scale / 15)));
 
     // The help counter is out of sight, out of the focus chain and out of
     // reach of accessibility tools.
@@ -116,19 +101,6 @@ void PerpendTest::opensWithItsDesign()
     QVERIFY(!m_window->Text11->isVisible());
     QCOMPARE(m_window->Text11->focusPolicy(), Qt::NoFocus);
     QVERIFY(QAccessible::queryAccessibleInterface(m_window->Text11)->state().invisible);
-}
-
-void PerpendTest::focusOpensOnText8AndFollowsTheReversedOrder()
-{
-    const QList<QWidget *> order
-        = {m_window->Text7,    m_window->Text6,    m_window->Text5,  m_window->Command4, m_window->Command3,
-           m_window->Command2, m_window->Command1, m_window->Text4,  m_window->Text3,    m_window->Text2,
-           m_window->Text1,    m_window->Text9,    m_window->Text10, m_window->Text8};
-    QCOMPARE(QApplication::focusWidget(), m_window->Text8);
-    for (const QWidget *expected : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), expected);
-    }
 }
 
 void PerpendTest::defaultValuesRestoreThisWindowsExample()
