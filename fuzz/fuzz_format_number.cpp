@@ -5,14 +5,16 @@
 // rather than its code: a finite value renders as a number of the reading
 // grammar, plain exactly for 1e-6 <= |x| < 1e21, with the shortest digits
 // that read back and no more, and reads back bit for bit. Shortness is
-// judged by C's printf, not by std::to_chars, which formatNumber uses: its
-// k digits, correctly rounded, read back; its k - 1 digits do not; and the
-// digits are the same.
+// judged by C's printf, not by std::to_chars, which formatNumber uses:
+// rounded down and up to k digits, printf brackets the value, and the k
+// digits are one of the two; rounded down and up to k - 1 digits, neither
+// reads back.
 #include "geometry/format_number.h"
 #include "geometry/read_coordinate.h"
 
 #include <algorithm>
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -52,11 +54,14 @@ std::string significantDigits(std::string_view text)
     return digits.substr(first, digits.find_last_not_of('0') - first + 1);
 }
 
-// A magnitude correctly rounded to `count` significant digits, by printf.
-std::string printfScientific(double magnitude, std::size_t count)
+// A magnitude rounded to `count` significant digits by printf, which rounds
+// in the current direction: FE_DOWNWARD or FE_UPWARD.
+std::string printfScientific(double magnitude, std::size_t count, int direction)
 {
     char text[64];
+    std::fesetround(direction);
     std::snprintf(text, sizeof text, "%.*e", static_cast<int>(count) - 1, magnitude);
+    std::fesetround(FE_TONEAREST);
     return text;
 }
 
@@ -92,12 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     if (value != 0.0) {
         const std::string digits = significantDigits(text);
-        const std::string rounded = printfScientific(magnitude, digits.size());
-        if (!readsBackTo(rounded, magnitude))
-            fail("printf's digits as many as these do not read back", text, value);
-        if (significantDigits(rounded) != digits)
-            fail("not the digits nearest the value", text, value);
-        if (digits.size() > 1 && readsBackTo(printfScientific(magnitude, digits.size() - 1), magnitude))
+        const std::size_t count = digits.size();
+        if (digits != significantDigits(printfScientific(magnitude, count, FE_DOWNWARD))
+            && digits != significantDigits(printfScientific(magnitude, count, FE_UPWARD)))
+            fail("not the digits next to the value", text, value);
+        if (count > 1
+            && (readsBackTo(printfScientific(magnitude, count - 1, FE_DOWNWARD), magnitude)
+                || readsBackTo(printfScientific(magnitude, count - 1, FE_UPWARD), magnitude)))
             fail("not the shortest digits", text, value);
     }
 

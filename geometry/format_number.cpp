@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace geometry {
 namespace {
@@ -44,16 +45,35 @@ Decimal shortestDecimal(double magnitude)
     const char *const end = std::to_chars(scientific.data(), scientific.data() + scientific.size(), magnitude,
                                           std::chars_format::scientific)
                                 .ptr;
-    const char *const mark = std::find(first, end, 'e');
+    // The exponent field is the last few characters: 'e', a sign, 2 or 3 digits.
+    const char *const mark
+        = std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(first), 'e').base() - 1;
 
+    // The first digit, then those after the point ("d.ddd"), if any.
     Decimal decimal;
-    for (const char *p = first; p != mark; ++p) {
-        if (*p != '.')
-            decimal.digits[decimal.count++] = *p;
+    decimal.digits[0] = first[0];
+    decimal.count = 1;
+    if (first[1] == '.') {
+        const char *const fraction = first + 2;
+        std::copy(fraction, mark, decimal.digits.begin() + 1);
+        decimal.count += static_cast<std::size_t>(mark - fraction);
     }
-    const char *const exponent = mark[1] == '+' ? mark + 2 : mark + 1; // from_chars takes '-' but no '+'
-    std::from_chars(exponent, end, decimal.exponent);
+    // Then the exponent: its sign, and its digits up to the end.
+    for (const char *digit = mark + 2; digit != end; ++digit)
+        decimal.exponent = decimal.exponent * 10 + (*digit - '0');
+    if (mark[1] == '-')
+        decimal.exponent = -decimal.exponent;
     return decimal;
+}
+
+// An exponent of up to three digits, as written after its sign: "7", "21", "308".
+void appendWithoutLeadingZeros(int power, NumberText &text)
+{
+    if (power >= 100)
+        text.append(static_cast<char>('0' + power / 100));
+    if (power >= 10)
+        text.append(static_cast<char>('0' + power / 10 % 10));
+    text.append(static_cast<char>('0' + power % 10));
 }
 
 // Lays the digits out as ECMAScript's Number::toString does: plain decimal
@@ -72,10 +92,7 @@ void layOut(const Decimal &decimal, NumberText &text)
         }
         text.append('e');
         text.append(decimal.exponent < 0 ? '-' : '+');
-        std::array<char, 4> power {};
-        const char *const powerEnd
-            = std::to_chars(power.data(), power.data() + power.size(), std::abs(decimal.exponent)).ptr;
-        text.append(std::string_view(power.data(), static_cast<std::size_t>(powerEnd - power.data())));
+        appendWithoutLeadingZeros(std::abs(decimal.exponent), text);
     } else if (k <= n) { // an integer: the digits, then zeros up to the point
         text.append(digits);
         text.append(static_cast<std::size_t>(n - k), '0');

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -23,8 +24,16 @@ public:
     explicit NumberText(std::string_view text) noexcept { append(text); }
 
     void append(char c) noexcept { m_chars[m_size++] = c; }
-    void append(std::string_view text) noexcept;
-    void append(std::size_t count, char c) noexcept;
+    void append(std::string_view text) noexcept
+    {
+        std::memcpy(m_chars + m_size, text.data(), text.size());
+        m_size = static_cast<std::uint8_t>(m_size + text.size());
+    }
+    void append(std::size_t count, char c) noexcept
+    {
+        std::memset(m_chars + m_size, c, count);
+        m_size = static_cast<std::uint8_t>(m_size + count);
+    }
 
     [[nodiscard]] std::string_view view() const noexcept { return {m_chars, m_size}; }
     [[nodiscard]] std::string str() const { return std::string(view()); }

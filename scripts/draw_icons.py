@@ -20,7 +20,7 @@ import zlib
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "icons")
 HICOLOR_SIZES = [16, 22, 24, 48, 64, 128, 256]
-WINDOW_SIZES = [48, 64, 128]
+WINDOW_SIZES = [48, 64]
 
 WHITE = (255, 255, 255)
 GREY = (192, 192, 192)

@@ -64,9 +64,9 @@ void IconTest::windowsCarryTheDesignAndLargerRenderings()
 {
     applyProgramIdentity();
     const QIcon icon = QApplication::windowIcon();
-    QCOMPARE(icon.availableSizes(), (QList<QSize> {{32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    QCOMPARE(icon.availableSizes(), (QList<QSize> {{32, 32}, {48, 48}, {64, 64}}));
     QCOMPARE(argb(icon.pixmap(32, 32).toImage()), argb(QImage(QStringLiteral(ICON_DIR "/slopometer.xpm"))));
-    for (int size : {48, 64, 128})
+    for (int size : {48, 64})
         QCOMPARE(argb(icon.pixmap(size, size).toImage()), argb(hicolorPicture(size)));
 }
 

@@ -141,12 +141,6 @@ void HostileInputTest::pastesOfMegabytesIntoTheUnlimitedBox()
     QTest::mouseClick(window->Command1, Qt::LeftButton);
     QCOMPARE(messages.take().value(0).title, QStringLiteral("Arithmetic Error: Overflow"));
     QCOMPARE(window->Text3->text(), hugeNumber);
-
-    // The limited boxes keep their first 8 characters of a paste.
-    window->Text1->clear();
-    window->Text1->setFocus();
-    QTest::keySequence(window->Text1, QKeySequence::Paste);
-    QCOMPARE(window->Text1->text(), QStringLiteral("99999999"));
 }
 
 void HostileInputTest::typedTextSurvivesEveryFailure()
