@@ -16,7 +16,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMenuBar;
 class QPushButton;
 
 namespace toolkit {
