@@ -61,8 +61,11 @@ documented=$(zcat "$PREFIX/share/man/man1/$program.1.gz" | sed -n '/^\.SH EXIT S
     | grep -o '^[0-9][0-9]*' | sort -n | tr '\n' ' ')
 for _ in $(seq 100); do wmctrl -l | grep -q "Selection Screen" && break; sleep 0.1; done
 wmctrl -c "Selection Screen" || { echo "FAIL: wmctrl could not ask the window to close"; exit 1; }
+# (Given 30 seconds: a program that goes on running fails the check.)
+for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill $pid 2>/dev/null || true
 closed=0; wait $pid || closed=$?
-failed=0; DISPLAY=:93 "$PREFIX/bin/$program" 2>/dev/null || failed=$?
+failed=0; QT_QPA_PLATFORM=xcb DISPLAY=:93 timeout 30 "$PREFIX/bin/$program" 2>/dev/null || failed=$?
 observed=$(printf '%s\n' "$closed" "$failed" | sort -n -u | tr '\n' ' ')
 echo "exit statuses in the manual page: $documented; the program's: $observed(closed $closed, no display $failed)"
 [ "$documented" = "$observed" ] && [ "$closed" -eq 0 ] && [ "$failed" -eq 1 ] \
