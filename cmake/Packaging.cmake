@@ -38,7 +38,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 # Depends comes from the libraries the binary links. That covers the window
-# system too: Debian ships Qt's xcb and Wayland-free platform plugins in
-# libqt6gui6, which the binary links.
+# system too: Debian ships Qt's xcb platform plugin in libqt6gui6, which the
+# binary links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

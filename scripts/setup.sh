@@ -11,9 +11,9 @@ set -eu
 # dependencies; the validators check the desktop integration files, lintian
 # the package, mandoc the manual page, and devscripts has hardening-check;
 # a virtual X server, its tools and a window manager show a real window to
-# the desktop test;
-# patchelf makes a broken platform plugin for the start-up test, and locales
-# the sources of a decimal-comma locale for the reading tests.
+# the desktop test; patchelf makes a broken platform plugin for the start-up
+# test, and locales has the sources of a decimal-comma locale for the
+# reading tests.
 packages="cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-dejavu-core locales
           dpkg-dev file desktop-file-utils appstream mandoc lintian devscripts
           xvfb xauth x11-utils openbox wmctrl patchelf $*"

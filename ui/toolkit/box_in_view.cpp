@@ -3,18 +3,11 @@
 
 #include "box_in_view.h"
 
+#include "operations.h"
+
 #include <QEvent>
 
 namespace toolkit {
-namespace {
-
-void showUnminimised(QWidget *window)
-{
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-}
-
-} // namespace
 
 BoxInView::BoxInView(QWidget *box)
     : m_box(box)

@@ -30,8 +30,8 @@ class MenuBar;
 // from itself), Esc does nothing, and Tab follows the table's tab indices.
 // The default button shows as such whenever no push button has the focus.
 // Alt or F10 enters the menu bar (see MenuBar). A modal box keeps its
-// window open: a close request from the desktop is refused while it is up. The window is deleted once
-// closed and the running handler has returned.
+// window open: a close request from the desktop is refused while it is up.
+// The window is deleted once closed and the running handler has returned.
 class FormWindow : public QMainWindow
 {
     Q_OBJECT

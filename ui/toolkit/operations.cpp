@@ -53,6 +53,12 @@ void pressButton(QAbstractButton *button)
     button->click();
 }
 
+void showUnminimised(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+}
+
 void closeWindow(QWidget *window)
 {
     window->close();

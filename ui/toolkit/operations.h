@@ -26,6 +26,9 @@ void setText(QLineEdit *box, const QString &text);
 // The keyboard focus stays where it is.
 void pressButton(QAbstractButton *button);
 
+// Shows a window, first bringing it back if it is minimised.
+void showUnminimised(QWidget *window);
+
 // Closes the window; it is released once the running handler has returned.
 void closeWindow(QWidget *window);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "form_window.h"
+#include "operations.h"
 
 #include <QPointer>
 
@@ -19,8 +20,7 @@ Window *showWindow()
     // A closed window may linger until its deferred deletion: it is gone.
     if (instance.isNull() || instance->isClosed())
         instance = new Window;
-    instance->setWindowState(instance->windowState() & ~Qt::WindowMinimized);
-    instance->show();
+    showUnminimised(instance);
     instance->raise();
     instance->activateWindow();
     return instance.data();

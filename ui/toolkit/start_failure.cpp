@@ -69,6 +69,9 @@ QStringList namedPlatforms()
     return platforms;
 }
 
+// Where to look when the platform's plugin loads but cannot start.
+const char *const DisplayAdvice = "DISPLAY or WAYLAND_DISPLAY must name a running display server";
+
 } // namespace
 
 QString describeStartFailure()
@@ -86,16 +89,15 @@ QString describeStartFailure()
                           .arg(platform, library.errorString());
         } else {
             // The plugin is there and loads: what it could not open is the display.
-            return QStringLiteral("could not open a display with the \"%1\" platform: DISPLAY or WAYLAND_DISPLAY "
-                                  "must name a running display server")
-                .arg(platform);
+            return QStringLiteral("could not open a display with the \"%1\" platform: %2")
+                .arg(platform, QLatin1String(DisplayAdvice));
         }
         if (firstProblem.isEmpty())
             firstProblem = problem;
     }
     if (!firstProblem.isEmpty())
         return firstProblem;
-    return QStringLiteral("could not open a display: DISPLAY or WAYLAND_DISPLAY must name a running display server");
+    return QStringLiteral("could not open a display: %1").arg(QLatin1String(DisplayAdvice));
 }
 
 } // namespace toolkit
