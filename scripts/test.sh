@@ -5,6 +5,8 @@
 # Installs what is missing, then runs every check headless:
 #  - builds and runs the test suite twice: a normal build, and one under
 #    AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer;
+#  - what Orca, the screen reader, speaks in both relation windows
+#    (scripts/check_speech.sh);
 #  - static analysis (scripts/lint.sh);
 #  - each fuzz target for 30 seconds (scripts/fuzz.sh);
 #  - the Debian package: reproducible, hardened, lintian-clean
@@ -26,6 +28,9 @@ for preset in default sanitize; do
         status=1
     fi
 done
+
+echo "=== speech"
+scripts/check_speech.sh build/default/app/slopometer || status=1
 
 echo "=== static analysis"
 scripts/lint.sh || status=1

@@ -139,6 +139,8 @@ private Q_SLOTS:
     void keysWithAltOrMetaTypeNothing();
     void composedCharactersAreTyped();
     void hiddenBoxIsOutOfSightButStillReadAndWritten();
+    void textBoxValueIsOnePlainRun();
+    void spokenNameIsTheLabelsToo();
     void writtenBoxShowsItsTextFromTheStart();
     void defaultButtonIsMarkedWheneverNoButtonHasTheFocus();
     void menuBarKeyboardMode_data();
@@ -313,10 +315,71 @@ void ToolkitTest::hiddenBoxIsOutOfSightButStillReadAndWritten()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(hidden);
     QVERIFY(accessible != nullptr);
     QVERIFY(accessible->state().invisible);
+    // Nothing assistive technology walks through leads to it.
+    QList<QAccessibleInterface *> reached {QAccessible::queryAccessibleInterface(m_window)};
+    for (qsizetype i = 0; i < reached.size(); ++i) {
+        QVERIFY(reached[i]->object() != hidden);
+        for (int child = 0; child < reached[i]->childCount(); ++child)
+            reached << reached[i]->child(child);
+    }
+    QVERIFY(reached.contains(QAccessible::queryAccessibleInterface(m_window->textBox("Text1"))));
 
     QCOMPARE(getText(hidden), QStringLiteral("0"));
     setText(hidden, QStringLiteral("5"));
     QCOMPARE(getText(hidden), QStringLiteral("5"));
+}
+
+void ToolkitTest::textBoxValueIsOnePlainRun()
+{
+    // A screen reader reads a value run by run: one run with no attributes
+    // must span the whole value, from wherever it is asked.
+    QLineEdit *box = m_window->textBox("Text2");
+    setText(box, QStringLiteral("-0.4"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("-0.4"));
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), 4);
+    for (int offset = 0; offset <= 4; ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->attributes(offset, &start, &end), QString());
+        QCOMPARE(std::pair(start, end), std::pair(0, 4));
+    }
+    QCOMPARE(text->text(1, 4), QStringLiteral("0.4"));
+
+    // Selected after a Tab, as typing then replaces it.
+    m_window->textBox("Text1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 4));
+
+    // Edits made through assistive technology keep the box's limit.
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    QVERIFY(editable != nullptr);
+    QLineEdit *limited = m_window->textBox("Text1"); // four characters at most
+    QAccessible::queryAccessibleInterface(limited)->editableTextInterface()->insertText(3, QStringLiteral("-two"));
+    QCOMPARE(limited->text(), QStringLiteral("one-"));
+    editable->replaceText(0, 2, QStringLiteral("1"));
+    QCOMPARE(box->text(), QStringLiteral("1.4"));
+}
+
+void ToolkitTest::spokenNameIsTheLabelsToo()
+{
+    QLineEdit *box = m_window->textBox("Text1");
+    m_window->setSpokenName(box, QStringLiteral("Line I x(1)"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Line I x(1)"));
+    const auto labelledBy = accessible->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QCOMPARE(labelledBy.constFirst().first->object(), m_window->label("Label1"));
+    QCOMPARE(labelledBy.constFirst().first->text(QAccessible::Name), QStringLiteral("Line I x(1)"));
+    QCOMPARE(m_window->label("Label1")->text(), QStringLiteral("A caption far too long for its design box:"));
 }
 
 void ToolkitTest::writtenBoxShowsItsTextFromTheStart()

@@ -4,6 +4,7 @@
 #include "form_window.h"
 
 #include "caption_space.h"
+#include "client_area.h"
 #include "menu_bar.h"
 #include "operations.h"
 #include "text_box.h"
@@ -52,7 +53,7 @@ FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<co
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    m_client = new QWidget(this);
+    m_client = new ClientArea(this);
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
     std::vector<QWidget *> widgets(controls.size());
@@ -106,6 +107,10 @@ void FormWindow::returnFocusToControls()
     const bool onControls = current != nullptr && current->parentWidget() == m_client;
     if (!onControls && !m_controlFocus.isNull())
         m_controlFocus->setFocus(Qt::MenuBarFocusReason);
+    // An item chosen from the bar stays its current item, drawn highlighted
+    // and reported as focused, for as long as its command runs.
+    if (m_menuBar != nullptr && m_menuBar->activeAction() != nullptr)
+        m_menuBar->setActiveAction(nullptr);
 }
 
 void FormWindow::followFocus(QWidget *now)
@@ -142,7 +147,7 @@ QWidget *FormWindow::createControl(const ControlRow &row)
         setText(box, toQString(row.caption));
         if (row.kind == ControlKind::HiddenTextBox) {
             box->setFocusPolicy(Qt::NoFocus);
-            box->setHidden(true); // hidden widgets are also hidden from accessibility tools
+            box->setHidden(true); // and so out of reach of assistive technology too (ClientArea)
         }
         widget = box;
         break;
@@ -199,6 +204,18 @@ void FormWindow::chainTabOrder(std::span<const ControlRow> controls, const std::
     if (!focusable.empty()) {
         m_controlFocus = widgets[focusable.front()];
         m_controlFocus->setFocus();
+    }
+}
+
+void FormWindow::setSpokenName(QWidget *control, const QString &name)
+{
+    // Orca speaks a box by the label that names it ("x(1):"), not by the box's
+    // own name, so the label carries the whole name too ("Line I x(1)"); its
+    // caption on screen stays as it is.
+    control->setAccessibleName(name);
+    for (QLabel *caption : m_client->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (caption->buddy() == control)
+            caption->setAccessibleName(name);
     }
 }
 

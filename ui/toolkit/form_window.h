@@ -49,6 +49,10 @@ public:
     // the menu bar holds it. Every menu command starts with this.
     void returnFocusToControls();
 
+    // Names a control for assistive technology, and the label that names it
+    // on screen too: a screen reader may read a control by its label alone.
+    void setSpokenName(QWidget *control, const QString &name);
+
     // The controls named in the table; a name not in it is a programming error.
     [[nodiscard]] QLineEdit *textBox(std::string_view name) const;
     [[nodiscard]] QPushButton *button(std::string_view name) const;

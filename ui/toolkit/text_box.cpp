@@ -3,6 +3,7 @@
 
 #include "text_box.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace toolkit {
@@ -24,5 +25,32 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     }
     QLineEdit::keyPressEvent(event);
 }
+
+// The analyser cannot see that Qt deletes the queued call once it has run.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event); // a Tab selects the whole value, so that typing replaces it
+    if (!hasSelectedText())
+        return;
+    // Qt reports that selection before it reports the focus, and Orca speaks
+    // it then, ahead of the box's name, and the value again with the focus.
+    // The selection is reported once more after the focus (a queued call
+    // runs after the focus change that is under way has been reported in
+    // full); Orca presents only the newest selection report of a box, by
+    // then the one that tells it nothing new, and hears the value once, with
+    // the box, as selected.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() || !hasSelectedText())
+                return;
+            QAccessibleTextSelectionEvent selection(this, selectionStart(), selectionEnd());
+            selection.setCursorPosition(cursorPosition());
+            QAccessible::updateAccessibility(&selection);
+        },
+        Qt::QueuedConnection);
+}
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace toolkit

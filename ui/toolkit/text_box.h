@@ -14,6 +14,10 @@ namespace toolkit {
 // text, and the window system still sends it with the letter as its text.
 // Characters that a layout makes with AltGr or a compose key come without
 // either modifier and are typed as usual.
+//
+// A screen reader hears a box once as it takes the focus: its name, its
+// whole value (selected, after a Tab) and its tooltip; TextBoxAccessible is
+// what assistive technology is told of it.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -23,6 +27,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 };
 
 } // namespace toolkit

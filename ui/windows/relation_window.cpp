@@ -116,7 +116,7 @@ void RelationWindow::nameForScreenReaders(std::span<const toolkit::ControlRow> c
             name.prepend(QStringLiteral("Line I "));
         else if (position < 8)
             name.prepend(QStringLiteral("Line II "));
-        box->setAccessibleName(name);
+        setSpokenName(box, name);
     }
 }
 

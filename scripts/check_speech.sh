@@ -1,0 +1,13 @@
+#!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
+# Listens to the program with Orca, the screen reader Debian ships, on a
+# virtual X server with openbox, keyboard only, and compares what it speaks
+# in both relation windows with the lines expected (tests/speech). One Orca
+# runs at a time on a machine: this check refuses to start beside another.
+#   scripts/check_speech.sh [PROGRAM]     (default: build/default/app/slopometer)
+set -eu
+cd "$(dirname "$0")/.."
+scripts/setup.sh orca speech-dispatcher at-spi2-core dbus-daemon xvfb openbox xdotool x11-utils
+exec /usr/bin/python3 tests/speech/check_speech.py "${1:-build/default/app/slopometer}"

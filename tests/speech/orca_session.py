@@ -1,0 +1,152 @@
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
+"""A private desktop session with Orca listening: a virtual X server, a
+session bus, openbox, the accessibility bus and Orca, whose debug log holds
+every text it speaks. Everything is started in one private folder and ended
+by its process id; nothing waits a fixed time, every wait is a bounded poll."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
+
+
+def poll(condition, seconds, what):
+    """Returns condition()'s first true value, polled every 50 ms, or raises."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"gave up after {seconds} s waiting for {what}")
+        time.sleep(0.05)
+
+
+def orca_running():
+    """Whether an Orca runs anywhere on the machine (a zombie is not running)."""
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                fields = stat.read()
+        except OSError:
+            continue
+        name, state = fields[fields.index("(") + 1:fields.rindex(")")], fields[fields.rindex(")") + 2]
+        if name == "orca" and state != "Z":
+            return True
+    return False
+
+
+class OrcaSession:
+    def __init__(self, speech_files):
+        self.folder = tempfile.mkdtemp(prefix="slopometer-speech-")
+        self.processes = []
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("QT_", "DBUS_", "XDG_", "WAYLAND", "DISPLAY", "AT_SPI"))}
+        self._prepare_home(speech_files)
+
+    def _prepare_home(self, speech_files):
+        home = os.path.join(self.folder, "home")
+        runtime = os.path.join(self.folder, "run")
+        modules = os.path.join(home, ".config", "speech-dispatcher", "modules")
+        os.makedirs(modules)
+        os.makedirs(runtime)
+        os.chmod(home, 0o700)
+        os.chmod(runtime, 0o700)
+        shutil.copy(os.path.join(speech_files, "speechd.conf"), os.path.dirname(modules))
+        shutil.copy(os.path.join(speech_files, "asoundrc"), os.path.join(home, ".asoundrc"))
+        # The null synthesiser writes what it is given into the session's own folder.
+        with open(os.path.join(speech_files, "nullsynth.conf")) as source:
+            synth = source.read().replace("/tmp/speech-session/synth.txt", os.path.join(self.folder, "synth.txt"))
+        with open(os.path.join(modules, "nullsynth.conf"), "w") as target:
+            target.write(synth)
+        self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8", NO_AT_BRIDGE="0")
+
+    def _start(self, command, log, **kwargs):
+        with open(os.path.join(self.folder, log), "wb") as out:
+            process = subprocess.Popen(command, env=self.env, stdout=out, stderr=subprocess.STDOUT,
+                                       stdin=subprocess.DEVNULL, start_new_session=True, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def start(self):
+        if orca_running():
+            raise RuntimeError("another Orca is running on this machine: Orca refuses to start beside it")
+        read_end, write_end = os.pipe()
+        self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                    "xvfb.log", pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            self.env["DISPLAY"] = ":" + poll(display.readline, 15, "Xvfb to open a display").strip()
+
+        bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], "bus.address")
+        address = os.path.join(self.folder, "bus.address")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = poll(lambda: open(address).readline().strip(), 15,
+                                                    "the session bus")
+        assert bus.poll() is None, "the session bus ended at once"
+
+        self._start(["openbox"], "openbox.log")
+        poll(lambda: b"_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+             15, "openbox to manage the screen")
+        self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi.log")
+
+        prefs = os.path.join(self.folder, "orca-prefs")
+        os.makedirs(prefs)
+        self.log = os.path.join(self.folder, "orca-debug.out")
+        # Orca flushes its debug file only at exit, unless it is a terminal.
+        self._start(["script", "-qfc", f"orca --debug-file=/dev/tty -u {prefs}", self.log], "orca.log")
+        poll(lambda: "Screen reader on." in self.spoken_since(0)[1], 60, "Orca to say 'Screen reader on.'")
+
+    def run(self, command):
+        return subprocess.run(command, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+
+    def spoken_since(self, position):
+        """What Orca has spoken since a position in its log, and the new position.
+        Key echo ("tab ", "return ") is Orca's own and left out."""
+        try:
+            with open(self.log, "rb") as log:
+                log.seek(position)
+                data = log.read()
+        except FileNotFoundError:
+            return position, []
+        end = data.rfind(b"\n") + 1
+        lines = []
+        for raw in data[:end].decode("utf-8", "replace").splitlines():
+            match = SPEECH.search(raw)
+            if match and not match.group(1).endswith(" "):
+                lines.append(match.group(1))
+        return position + end, lines
+
+    def log_position(self):
+        return os.path.getsize(self.log)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in self.processes:
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+        # Orca's speech server and the accessibility registry leave the
+        # process groups they were started in; they are known by this
+        # session's home folder in their environment.
+        marker = f"HOME={self.env['HOME']}".encode()
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as environ:
+                    if marker in environ.read().split(b"\0"):
+                        os.kill(int(pid), signal.SIGKILL)
+            except (OSError, ProcessLookupError):
+                pass
+        shutil.rmtree(self.folder, ignore_errors=True)

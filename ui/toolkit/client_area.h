@@ -1,0 +1,28 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QWidget>
+
+class QAccessibleInterface;
+
+namespace toolkit {
+
+// The client area of a form window, which holds its controls.
+//
+// Assistive technology finds only the controls that are shown: a hidden
+// box, read and written by code alone, is no one's to reach (Qt would list
+// it among the area's children as a nameless editable text).
+class ClientArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ClientArea(QWidget *parent = nullptr);
+
+    // For QAccessible::installFactory: the interface of every ClientArea.
+    static QAccessibleInterface *createAccessible(const QString &className, QObject *object);
+};
+
+} // namespace toolkit
