@@ -24,8 +24,9 @@ constexpr std::size_t LongestPlainInteger = 1 + 21;
 constexpr std::size_t LongestExponentForm = 1 + MaxDigits + 1 + 5;
 static_assert(std::max({LongestPlainFraction, LongestPlainInteger, LongestExponentForm}) <= NumberText::Capacity);
 
-// A positive decimal d1.d2…dk × 10^exponent, as Ryu's decimal value is:
-// the digits without a point, and the power of ten of the first one.
+// A positive decimal d1.d2…dk × 10^exponent: the digits without a point,
+// and the power of ten of the first one (as in scientific notation; Ryu's
+// decimal value counts its exponent from the last digit instead).
 struct Decimal
 {
     std::array<char, MaxDigits> digits {};

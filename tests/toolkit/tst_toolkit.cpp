@@ -3,6 +3,7 @@
 
 #include "program_test_main.h"
 #include "application_loop.h"
+#include "clipped_captions.h"
 #include "message_catcher.h"
 #include "text_view.h"
 
@@ -10,6 +11,7 @@
 #include "ui/toolkit/event_dispatch.h"
 #include "ui/toolkit/form_window.h"
 #include "ui/toolkit/menu_bar_style.h"
+#include "ui/toolkit/message_box.h"
 #include "ui/toolkit/operations.h"
 #include "ui/toolkit/show_window.h"
 
@@ -21,7 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cmath>
@@ -579,20 +580,8 @@ void ToolkitTest::windowIsFixedSizeWithoutMinimiseOrMaximise()
 
 void ToolkitTest::everyCaptionShowsWhole()
 {
-    const QLabel *label = m_window->label("Label1");
-    const QFontMetrics labelMetrics = label->fontMetrics();
-    QVERIFY(labelMetrics.horizontalAdvance(label->text()) <= label->contentsRect().width());
-    QVERIFY(labelMetrics.height() <= label->contentsRect().height());
-
-    for (const char *name : {"Press", "Other"}) {
-        const QPushButton *button = m_window->button(name);
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= contents.width());
-        QVERIFY(button->fontMetrics().height() <= contents.height());
-    }
+    // Label1's caption is far too long for its design box: the window grows to show it whole.
+    QCOMPARE(clippedCaptions(m_window), QStringList());
 }
 
 void ToolkitTest::pressButtonRunsTheHandlerAndLeavesTheFocus()

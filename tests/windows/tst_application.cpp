@@ -4,6 +4,7 @@
 #include "program_test_main.h"
 #include "application_loop.h"
 #include "message_catcher.h"
+#include "verdict_texts.h"
 #include "open_windows.h"
 
 #include "ui/toolkit/operations.h"
@@ -23,6 +24,8 @@
 using windows::Parallel;
 using windows::Perpend;
 using windows::Select;
+
+using namespace verdict_text;
 
 namespace {
 
@@ -112,7 +115,7 @@ void ApplicationTest::programEndsWithTheLastWindowInEveryOrder()
         });
         QVERIFY(quit);
         QCOMPARE(lastClosed.count(), 1);
-        QCOMPARE(verdicts, (QStringList {"Lines are Perpendicular.", "Lines are Parallel!"}));
+        QCOMPARE(verdicts, (QStringList {PerpendicularTitle, ParallelTitle}));
     } while (std::ranges::next_permutation(order).found);
 }
 
@@ -120,8 +123,8 @@ void ApplicationTest::relationWindowWorksOnAfterSelectCloses_data()
 {
     QTest::addColumn<bool>("parallel");
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("Parallel") << true << QStringLiteral("Lines are Parallel!");
-    QTest::newRow("Perpend") << false << QStringLiteral("Lines are Perpendicular.");
+    QTest::newRow("Parallel") << true << ParallelTitle;
+    QTest::newRow("Perpend") << false << PerpendicularTitle;
 }
 
 void ApplicationTest::relationWindowWorksOnAfterSelectCloses()

@@ -4,38 +4,25 @@
 #include "program_test_main.h"
 #include "application_loop.h"
 #include "message_catcher.h"
+#include "open_windows.h"
 #include "relation_texts.h"
-
-#include "ui/toolkit/show_window.h"
-#include "ui/windows/parallel.h"
-#include "ui/windows/perpend.h"
+#include "verdict_texts.h"
 
 #include <QPushButton>
 #include <QTest>
 
 using windows::RelationWindow;
 
+using namespace verdict_text;
+
 namespace {
 
 const QString Parallel = QStringLiteral("Parallel");
 const QString Perpend = QStringLiteral("Perpend");
 
-const QString ParallelPrompt = QStringLiteral("The given (defined) lines are parallel!");
-const QString ParallelTitle = QStringLiteral("Lines are Parallel!");
-const QString NotParallelPrompt = QStringLiteral("The given (defined) lines are NOT parallel.");
-const QString NotParallelTitle = QStringLiteral("Lines NOT Parallel.");
-const QString PerpendicularPrompt = QStringLiteral("The given (defined) lines are perpendicular!");
-const QString PerpendicularTitle = QStringLiteral("Lines are Perpendicular.");
-const QString NotPerpendicularPrompt = QStringLiteral("The given (defined) lines are NOT perpendicular.");
-const QString NotPerpendicularTitle = QStringLiteral("Lines NOT Perpendicular.");
-const QString DivisionTitle = QStringLiteral("Arithmetic Error: Division by Zero");
-const QString OverflowTitle = QStringLiteral("Arithmetic Error: Overflow");
-
 RelationWindow *open(const QString &window)
 {
-    if (window == Parallel)
-        return toolkit::showWindow<windows::Parallel>();
-    return toolkit::showWindow<windows::Perpend>();
+    return qobject_cast<RelationWindow *>(showWindowNamed(window));
 }
 
 // What each window shows when it opens, and the verdict of its example.

@@ -6,6 +6,7 @@
 #include "message_catcher.h"
 #include "open_windows.h"
 #include "relation_texts.h"
+#include "verdict_texts.h"
 
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/parallel.h"
@@ -20,6 +21,8 @@ using windows::Parallel;
 using windows::Perpend;
 using windows::RelationWindow;
 using windows::Select;
+
+using namespace verdict_text;
 
 namespace {
 
@@ -131,7 +134,7 @@ void HostileInputTest::pastesOfMegabytesIntoTheUnlimitedBox()
     QCOMPARE(window->Text3->text().size(), longNumber.size());
     QTest::mouseClick(window->Command1, Qt::LeftButton);
     QCOMPARE(resultTexts(window), (QStringList {"4.25", "2.5"}));
-    QCOMPARE(messages.take().value(0).title, QStringLiteral("Lines NOT Parallel."));
+    QCOMPARE(messages.take().value(0).title, NotParallelTitle);
 
     // Four million nines are far beyond the double range.
     const QString hugeNumber(4'000'000, QLatin1Char('9'));
@@ -168,7 +171,7 @@ void HostileInputTest::typedTextSurvivesEveryFailure()
     }
     QTest::mouseClick(window->Command3, Qt::LeftButton);
     QTest::mouseClick(window->Command1, Qt::LeftButton);
-    QCOMPARE(messages.take().value(0).title, QStringLiteral("Lines are Perpendicular."));
+    QCOMPARE(messages.take().value(0).title, PerpendicularTitle);
 }
 
 PROGRAM_TEST_MAIN(HostileInputTest)

@@ -6,6 +6,7 @@
 #include "message_catcher.h"
 #include "open_windows.h"
 #include "relation_texts.h"
+#include "verdict_texts.h"
 
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/parallel.h"
@@ -22,14 +23,12 @@
 using windows::Parallel;
 using windows::Select;
 
+using namespace verdict_text;
+
 namespace {
 
 const QStringList InitialCoordinates = {"4", "8", "10", "20", "6", "10", "12", "22"};
 const QStringList InitialResults = {"2.5", "2.5"};
-
-const QString ParallelPrompt = QStringLiteral("The given (defined) lines are parallel!");
-const QString ParallelTitle = QStringLiteral("Lines are Parallel!");
-const QString NotParallelTitle = QStringLiteral("Lines NOT Parallel.");
 
 } // namespace
 
@@ -99,20 +98,19 @@ void ParallelTest::freshWindowCalculatesItsDefaultExample()
 
 void ParallelTest::calculateRunsAlikeFromButtonMenuAndEnter_data()
 {
-    QTest::addColumn<int>("way");
-    QTest::newRow("button") << 0;
-    QTest::newRow("menu") << 1;
-    QTest::newRow("Enter in Text5") << 2;
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"button", "menu", "Enter in Text5"})
+        QTest::newRow(way) << QString::fromLatin1(way);
 }
 
 void ParallelTest::calculateRunsAlikeFromButtonMenuAndEnter()
 {
-    QFETCH(int, way);
+    QFETCH(QString, way);
     MessageCatcher messages;
     enterCoordinates(m_window, {"4", "8", "10", "20", "6", "10", "12", "20"});
-    if (way == 0)
+    if (way == QLatin1String("button"))
         QTest::mouseClick(m_window->Command1, Qt::LeftButton);
-    else if (way == 1)
+    else if (way == QLatin1String("menu"))
         m_window->mnuCalculate->trigger();
     else
         QTest::keyClick(m_window->Text5, Qt::Key_Return);

@@ -6,6 +6,7 @@
 #include "message_catcher.h"
 #include "open_windows.h"
 #include "relation_texts.h"
+#include "verdict_texts.h"
 
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/perpend.h"
@@ -22,12 +23,12 @@
 using windows::Perpend;
 using windows::Select;
 
+using namespace verdict_text;
+
 namespace {
 
 const QStringList InitialCoordinates = {"4", "8", "10", "20", "6", "16", "12", "8"};
 const QStringList InitialResults = {"2.5", "-0.4"};
-
-const QString PerpendicularTitle = QStringLiteral("Lines are Perpendicular.");
 
 const QString HelpPrompt = QStringLiteral("Lines are perpendicular if the slopes are negative reciprocals of each "
                                           "other. You can check the perpendicularity of two lines by defining "

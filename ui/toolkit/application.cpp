@@ -59,8 +59,9 @@ int &prepareStart(int argc, char *argv[])
 void finishStart()
 {
     qInstallMessageHandler(previousHandler);
+    // qInstallMessageHandler() hands back Qt's default handler when no other was installed.
     for (const HeldMessage &held : heldMessages)
-        qt_message_output(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
+        previousHandler(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
     heldMessages.clear();
 }
 

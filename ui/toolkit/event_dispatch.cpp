@@ -3,7 +3,7 @@
 
 #include "event_dispatch.h"
 
-#include "operations.h"
+#include "message_box.h"
 
 #include "geometry/arithmetic_error.h"
 

@@ -3,32 +3,11 @@
 
 #include "operations.h"
 
-#include "box_in_view.h"
-
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QStyle>
+#include <QWidget>
 
 namespace toolkit {
-namespace {
-
-// The style makes a new OK icon for every box, and Qt's pixmap cache keeps
-// what each one drew under keys of its own. The cache is bounded, so memory
-// would level off, but only once it held megabytes of copies of one picture,
-// crowding out what else it caches. Every box shares one icon instead.
-const QIcon &okButtonIcon()
-{
-    static QIcon icon;
-    if (icon.isNull()) {
-        icon = QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
-        qAddPostRoutine([] { icon = QIcon(); }); // released with the application, not after it
-    }
-    return icon;
-}
-
-} // namespace
 
 QString toQString(std::string_view text)
 {
@@ -62,17 +41,6 @@ void showUnminimised(QWidget *window)
 void closeWindow(QWidget *window)
 {
     window->close();
-}
-
-void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon)
-{
-    const auto boxIcon = icon == geometry::MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
-    QMessageBox box(boxIcon, title, prompt, QMessageBox::Ok, parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    if (QAbstractButton *ok = box.button(QMessageBox::Ok); !ok->icon().isNull())
-        ok->setIcon(okButtonIcon());
-    const BoxInView inView(&box);
-    box.exec();
 }
 
 } // namespace toolkit

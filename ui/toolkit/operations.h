@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "geometry/message_icon.h"
-
 #include <QString>
 
 #include <string_view>
@@ -31,9 +29,5 @@ void showUnminimised(QWidget *window);
 
 // Closes the window; it is released once the running handler has returned.
 void closeWindow(QWidget *window);
-
-// An application-modal box with one OK button; returns once it is dismissed.
-// It never stays minimised (see BoxInView).
-void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon);
 
 } // namespace toolkit

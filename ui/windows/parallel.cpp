@@ -3,7 +3,7 @@
 
 #include "parallel.h"
 
-#include "ui/toolkit/operations.h"
+#include "ui/toolkit/message_box.h"
 
 namespace windows {
 namespace {

@@ -4,6 +4,7 @@
 #include "perpend.h"
 
 #include "geometry/format_number.h"
+#include "ui/toolkit/message_box.h"
 #include "ui/toolkit/operations.h"
 
 #include <QLineEdit>

@@ -7,6 +7,7 @@
 #include "geometry/format_number.h"
 #include "geometry/read_coordinate.h"
 #include "ui/toolkit/event_dispatch.h"
+#include "ui/toolkit/message_box.h"
 #include "ui/toolkit/operations.h"
 
 #include <QLabel>

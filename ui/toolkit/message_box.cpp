@@ -1,0 +1,102 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
+#include "message_box.h"
+
+#include "operations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStyle>
+#include <QTimer>
+
+namespace toolkit {
+namespace {
+
+// The style makes a new OK icon for every box, and Qt's pixmap cache keeps
+// what each one drew under keys of its own. The cache is bounded, so memory
+// would level off, but only once it held megabytes of copies of one picture,
+// crowding out what else it caches. Every box shares one icon instead.
+const QIcon &okButtonIcon()
+{
+    static QIcon icon;
+    if (icon.isNull()) {
+        icon = QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
+        qAddPostRoutine([] { icon = QIcon(); }); // released with the application, not after it
+    }
+    return icon;
+}
+
+// Keeps a box and the window under it in view for as long as it lives.
+class BoxInView : public QObject
+{
+public:
+    explicit BoxInView(QWidget *box)
+        : m_box(box)
+        , m_window(box->parentWidget() != nullptr ? box->parentWidget()->window() : nullptr)
+    {
+        m_bringBack.setSingleShot(true);
+        m_bringBack.setInterval(0);
+        connect(&m_bringBack, &QTimer::timeout, this, &BoxInView::bringBack);
+        m_box->installEventFilter(this);
+        if (!m_window.isNull())
+            m_window->installEventFilter(this);
+    }
+
+    ~BoxInView() override
+    {
+        if (!m_box.isNull())
+            m_box->removeEventFilter(this);
+        if (!m_window.isNull())
+            m_window->removeEventFilter(this);
+    }
+
+    BoxInView(const BoxInView &) = delete;
+    BoxInView &operator=(const BoxInView &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Not from inside the state change, where undoing it would be undone
+        // in turn: a zero-time timer fires only once the event loop has
+        // delivered every event already queued, the window manager's new
+        // state among them.
+        if (event->type() == QEvent::WindowStateChange && static_cast<QWidget *>(watched)->isMinimized())
+            m_bringBack.start();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void bringBack()
+    {
+        if (m_box.isNull() || !m_box->isVisible())
+            return; // dismissed in the meantime
+        if (!m_window.isNull())
+            showUnminimised(m_window);
+        showUnminimised(m_box);
+        m_box->raise();
+        m_box->activateWindow();
+    }
+
+    QPointer<QWidget> m_box;
+    QPointer<QWidget> m_window;
+    QTimer m_bringBack;
+};
+
+} // namespace
+
+void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon)
+{
+    const auto boxIcon = icon == geometry::MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
+    QMessageBox box(boxIcon, title, prompt, QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (QAbstractButton *ok = box.button(QMessageBox::Ok); !ok->icon().isNull())
+        ok->setIcon(okButtonIcon());
+    const BoxInView inView(&box);
+    box.exec();
+}
+
+} // namespace toolkit

@@ -1,0 +1,23 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "geometry/message_icon.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+// An application-modal box with one OK button; returns once it is dismissed.
+//
+// A box that blocks every window is never out of sight: some window managers
+// minimise a box along with its window, or on its own, and the program would
+// then look frozen, every window refusing input for a box that cannot be
+// seen. Whenever either is minimised while the box is up, both come back at
+// once, the box in front with the keyboard focus.
+void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon);
+
+} // namespace toolkit
