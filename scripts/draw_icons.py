@@ -9,8 +9,10 @@ grid rather than scaled, so that frame and grid lines fall on whole pixels:
 at 16, 22 and 24 without smoothing, from 48 up with the two lines smoothed
 and a transparent margin around the paper.
 
-Writes app/icons/hicolor/<size>.png, and app/icons/slopometer-<size>.xpm
-for the sizes the windows carry beside the 32 x 32 design. Needs only
+Writes app/icons/hicolor/<size>.png, and app/icons/slopometer-<size>.h for
+the sizes the windows carry beside the 32 x 32 design: the picture as the
+program hands it to Qt, one colour index a pixel and a colour table, so that
+nothing is decoded at start-up. Needs only
 Python's standard library; run it again after changing the picture.
 """
 
@@ -110,22 +112,23 @@ def write_png(path, pixels):
         out.write(chunk(b"IEND", b""))
 
 
-def write_xpm(path, name, pixels):
+def write_indexed(path, name, pixels):
     size = len(pixels)
     colours = sorted({pixel for row in pixels for pixel in row})
-    symbols = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
-    width = 1 if len(colours) <= len(symbols) else 2
-    codes = [symbols[i % len(symbols)] + (symbols[i // len(symbols)] if width == 2 else "") for i in range(len(colours))]
-    code = dict(zip(colours, codes))
-    lines = ["/* XPM */", "/* Copyright (c) 2026 The Slopometer developers */",
-             "/* SPDX-License-Identifier: MIT */", "/* Drawn by scripts/draw_icons.py. */",
-             "static const char *const %s[] = {" % name, '"%d %d %d %d",' % (size, size, len(colours), width)]
-    for colour in colours:
-        value = "None" if colour[3] == 0 else "#%02X%02X%02X" % colour[:3]
-        lines.append('"%s c %s",' % (code[colour], value))
-    lines += ['"%s",' % "".join(code[pixel] for pixel in row) for row in pixels]
-    lines[-1] = lines[-1].rstrip(",")
+    index = {colour: i for i, colour in enumerate(colours)}
+
+    def argb(colour):
+        return 0 if colour[3] == 0 else (colour[3] << 24) | (colour[0] << 16) | (colour[1] << 8) | colour[2]
+
+    lines = ["// Copyright (c) 2026 The Slopometer developers", "// SPDX-License-Identifier: MIT",
+             "// Drawn by scripts/draw_icons.py: %d x %d, a colour index a pixel, row by row." % (size, size),
+             "", "// clang-format off",
+             "alignas(4) static const unsigned char %s_pixels[%d * %d] = {" % (name, size, size)]
+    lines += ["    " + ",".join("%d" % index[pixel] for pixel in row) + "," for row in pixels]
     lines.append("};")
+    lines.append("static const unsigned int %s_colours[%d] = {" % (name, len(colours)))
+    lines += ["    0x%08X," % argb(colour) for colour in colours]
+    lines += ["};", "// clang-format on"]
     with open(path, "w") as out:
         out.write("\n".join(lines) + "\n")
 
@@ -136,7 +139,7 @@ def main():
         pixels = draw(size)
         write_png(os.path.join(HERE, "hicolor", "%d.png" % size), pixels)
         if size in WINDOW_SIZES:
-            write_xpm(os.path.join(HERE, "slopometer-%d.xpm" % size), "slopometer_%d" % size, pixels)
+            write_indexed(os.path.join(HERE, "slopometer-%d.h" % size), "slopometer_%d" % size, pixels)
 
 
 if __name__ == "__main__":

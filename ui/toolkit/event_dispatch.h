@@ -3,13 +3,10 @@
 
 #pragma once
 
-#include "form_window.h"
-
 #include <QAbstractButton>
 #include <QAction>
 
 #include <functional>
-#include <type_traits>
 
 namespace toolkit {
 
@@ -31,16 +28,12 @@ void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
     QObject::connect(button, &QAbstractButton::clicked, window, dispatching(window, handler));
 }
 
-// A menu command runs with the keyboard focus back on the window's controls,
-// so that any box it shows hands the focus back there too.
+// A menu item's command runs once its menu bar has given the keyboard focus
+// back (see MenuBar).
 template<class Window>
 void onClick(QAction *item, Window *window, void (Window::*handler)())
 {
-    static_assert(std::is_base_of_v<FormWindow, Window>);
-    QObject::connect(item, &QAction::triggered, window, [window, command = dispatching(window, handler)] {
-        window->returnFocusToControls();
-        command();
-    });
+    QObject::connect(item, &QAction::triggered, window, dispatching(window, handler));
 }
 
 } // namespace toolkit

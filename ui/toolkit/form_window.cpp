@@ -68,8 +68,7 @@ FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<co
     // menu bar needs above it, and nothing can resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_focusTracking = connect(qApp, &QApplication::focusChanged, this,
-                              [this](QWidget * /*old*/, QWidget *now) { followFocus(now); });
+    m_focusTracking = connect(qApp, &QApplication::focusChanged, this, [this] { markDefaultButton(); });
     markDefaultButton();
 }
 
@@ -84,7 +83,6 @@ MenuBar *FormWindow::formMenuBar()
     if (m_menuBar == nullptr) {
         m_menuBar = new MenuBar(this);
         setMenuBar(m_menuBar);
-        connect(m_menuBar, &MenuBar::focusReleased, this, &FormWindow::returnFocusToControls);
     }
     return m_menuBar;
 }
@@ -97,27 +95,6 @@ QMenu *FormWindow::addMenu(const QString &caption)
 QAction *FormWindow::addMenuItem(const QString &caption)
 {
     return formMenuBar()->addAction(caption);
-}
-
-void FormWindow::returnFocusToControls()
-{
-    // In keyboard mode QMenuBar hands the focus back only after the command
-    // has run, and not at all when a modal box took it in the meantime.
-    const QWidget *current = focusWidget();
-    const bool onControls = current != nullptr && current->parentWidget() == m_client;
-    if (!onControls && !m_controlFocus.isNull())
-        m_controlFocus->setFocus(Qt::MenuBarFocusReason);
-    // An item chosen from the bar stays its current item, drawn highlighted
-    // and reported as focused, for as long as its command runs.
-    if (m_menuBar != nullptr && m_menuBar->activeAction() != nullptr)
-        m_menuBar->setActiveAction(nullptr);
-}
-
-void FormWindow::followFocus(QWidget *now)
-{
-    if (now != nullptr && now->parentWidget() == m_client)
-        m_controlFocus = now;
-    markDefaultButton();
 }
 
 void FormWindow::markDefaultButton()
@@ -201,10 +178,8 @@ void FormWindow::chainTabOrder(std::span<const ControlRow> controls, const std::
     std::ranges::sort(focusable, {}, [&controls](std::size_t i) { return controls[i].tabIndex; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(widgets[focusable[i - 1]], widgets[focusable[i]]);
-    if (!focusable.empty()) {
-        m_controlFocus = widgets[focusable.front()];
-        m_controlFocus->setFocus();
-    }
+    if (!focusable.empty())
+        widgets[focusable.front()]->setFocus();
 }
 
 void FormWindow::setSpokenName(QWidget *control, const QString &name)

@@ -6,7 +6,6 @@
 #include "control_table.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <span>
 #include <string_view>
@@ -45,10 +44,6 @@ public:
     QMenu *addMenu(const QString &caption);
     QAction *addMenuItem(const QString &caption);
 
-    // Gives the keyboard focus back to the control that last had it, where
-    // the menu bar holds it. Every menu command starts with this.
-    void returnFocusToControls();
-
     // Names a control for assistive technology, and the label that names it
     // on screen too: a screen reader may read a control by its label alone.
     void setSpokenName(QWidget *control, const QString &name);
@@ -67,7 +62,6 @@ protected:
 
 private:
     MenuBar *formMenuBar();
-    void followFocus(QWidget *now);
     void markDefaultButton();
     QWidget *createControl(const ControlRow &row);
     [[nodiscard]] QWidget *control(std::string_view name) const;
@@ -80,7 +74,6 @@ private:
     QWidget *m_client = nullptr;
     MenuBar *m_menuBar = nullptr;
     QPushButton *m_defaultButton = nullptr;
-    QPointer<QWidget> m_controlFocus; // the control that last had the keyboard focus
     QMetaObject::Connection m_focusTracking;
     double m_scale = 1.0;
     bool m_closed = false;

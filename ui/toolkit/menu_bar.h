@@ -4,17 +4,23 @@
 #pragma once
 
 #include <QMenuBar>
+#include <QPointer>
 
 namespace toolkit {
 
-// The menu bar of a form window, reached from the keyboard.
+// The menu bar of a form window, and the one owner of its keyboard mode.
 //
 // Alt alone enters and leaves it as Qt has it. F10 enters it as on GTK
 // desktops: the bar takes the keyboard focus and its first menu opens. There
 // Left and Right move along the bar, Enter runs the current item and Esc
-// leaves, from the bar or from an open menu. Whenever the bar ends up with
-// the focus but no current item, it gives the focus up (focusReleased), for
-// the window to hand back to its controls: Qt does that only for Alt.
+// leaves, from the bar or from an open menu.
+//
+// Like Qt's own keyboard mode, the bar keeps the widget that had the focus
+// when the mode began and gives the focus back when it ends, however it
+// ends: F10 again, Esc, or an item chosen, before that item's command runs,
+// so that a box the command shows hands the focus back there too. A chosen
+// item is no longer the bar's current one while its command runs: not drawn
+// highlighted, not reported to assistive technology as focused.
 class MenuBar : public QMenuBar
 {
     Q_OBJECT
@@ -25,9 +31,6 @@ public:
     // F10: enters the bar, or leaves it when it holds the keyboard.
     void toggleFromKeyboard();
 
-Q_SIGNALS:
-    void focusReleased();
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void actionEvent(QActionEvent *event) override;
@@ -35,8 +38,11 @@ protected:
 
 private:
     [[nodiscard]] QMenu *openMenu() const;
+    void watchItem(QAction *item);
     void leave();
-    void releaseFocusIfIdle();
+    void leaveIfIdle();
+
+    QPointer<QWidget> m_focusBefore; // where the focus was when the bar took it
 };
 
 } // namespace toolkit
