@@ -184,10 +184,8 @@ def difference(expected, heard):
 
 def start_program(session, program):
     env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               start_new_session=True)
-    session.processes.append(process)
-    return process
+    session.processes.append(subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.DEVNULL, start_new_session=True))
 
 
 def main(argv):

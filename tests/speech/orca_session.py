@@ -66,7 +66,7 @@ class OrcaSession:
             synth = source.read().replace("/tmp/speech-session/synth.txt", os.path.join(self.folder, "synth.txt"))
         with open(os.path.join(modules, "nullsynth.conf"), "w") as target:
             target.write(synth)
-        self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8", NO_AT_BRIDGE="0")
+        self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
 
     def _start(self, command, log, **kwargs):
         with open(os.path.join(self.folder, log), "wb") as out:
