@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 
 MessageCatcher::MessageCatcher()
 {
@@ -26,8 +25,9 @@ QList<ShownMessage> MessageCatcher::take()
 bool MessageCatcher::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QMessageBox *>(watched);
-    // A box shown again after being minimised is the same box.
-    if (box != nullptr && event->type() == QEvent::Show && !event->spontaneous()) {
+    if (box != nullptr && event->type() == QEvent::Show && !m_seen.contains(box)) {
+        m_seen.removeAll(nullptr);
+        m_seen.append(box);
         ShownMessage shown {box->text(), box->windowTitle(), box->icon(), box->windowModality(), {}};
         for (QAbstractButton *button : box->buttons())
             shown.buttons.append(box->standardButton(button));

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -40,4 +41,7 @@ protected:
 
 private:
     QList<ShownMessage> m_shown;
+    // The boxes recorded that are still alive: a box shown again (after
+    // being minimised, say) is the same box, not a new one.
+    QList<QPointer<QMessageBox>> m_seen;
 };

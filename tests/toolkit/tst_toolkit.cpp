@@ -645,8 +645,14 @@ void ToolkitTest::boxAndItsWindowComeBackWhenMinimised()
         QWidget *minimised = windowMinimised ? static_cast<QWidget *>(m_window) : box;
         minimised->setWindowState(minimised->windowState() | Qt::WindowMinimized);
         QVERIFY(minimised->isMinimized());
-        boxInFront = QTest::qWaitFor([box] { return !box->isMinimized() && QApplication::activeWindow() == box; });
-        windowBack = !m_window->isMinimized() && m_window->isVisible();
+        // Both come back: whichever was minimised, the box may keep the
+        // activation meanwhile, so wait for the two together (what follows
+        // says which did not).
+        const auto inFront = [box] { return !box->isMinimized() && QApplication::activeWindow() == box; };
+        const auto back = [this] { return !m_window->isMinimized() && m_window->isVisible(); };
+        static_cast<void>(QTest::qWaitFor([&] { return inFront() && back(); }));
+        boxInFront = inFront();
+        windowBack = back();
         focusOnBox = QApplication::focusWidget();
         ok = box->button(QMessageBox::Ok);
     };
