@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -163,6 +164,7 @@ private Q_SLOTS:
     void showWindowGivesAnOpenWindowTheFocus();
     void closedWindowIsReleasedAfterTheRunningHandler();
     void closeBoxReleasesTheWindowToo();
+    void testLogKeepsRealWarningsOnly();
 
 private:
     QPointer<ProbeWindow> m_window;
@@ -798,6 +800,16 @@ void ToolkitTest::closeBoxReleasesTheWindowToo()
     window->windowHandle()->close();
     releaseClosedWindows();
     QVERIFY(window.isNull());
+}
+
+void ToolkitTest::testLogKeepsRealWarningsOnly()
+{
+    // What the offscreen platform cannot do, it notes: not in the log...
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("does not support")));
+    m_window->raise();
+    // ...while a real warning still is.
+    QTest::ignoreMessage(QtWarningMsg, "The program warns.");
+    qWarning("The program warns.");
 }
 
 PROGRAM_TEST_MAIN(ToolkitTest)
