@@ -1,7 +1,7 @@
 # Copyright (c) 2026 The Slopometer developers
 # SPDX-License-Identifier: MIT
 
-# The Debian package, built by CPack: `cpack --preset default`.
+# The Debian package, built by CPack (scripts/package.sh).
 
 # Whoever publishes the package names themselves here; the default reaches
 # no one, by design (.invalid is a reserved domain).
@@ -11,11 +11,14 @@ set(SLOPOMETER_MAINTAINER "The Slopometer developers <developers@slopometer.inva
 # What Debian asks of every package: the copyright, and for a native package
 # a changelog compressed as changelog.gz. They go into this package only
 # (the "debian" component): `cmake --install` leaves them out, so that a
-# distribution's own package does not carry two of each.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${PROJECT_BINARY_DIR}/debian/copyright @ONLY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
-slopometer_compress(${PROJECT_BINARY_DIR}/debian/changelog changelog_gz)
-install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${changelog_gz}
+# distribution's own package does not carry two of each. They are made in a
+# folder of their own name, never debian/: an in-source build must not touch
+# a maintainer's debian/ folder.
+set(package_files ${PROJECT_BINARY_DIR}/slopometer-package-files)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${package_files}/copyright @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${package_files}/changelog @ONLY)
+slopometer_compress(${package_files}/changelog changelog_gz)
+install(FILES ${package_files}/copyright ${changelog_gz}
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the Debian package from BUILD_DIR into OUTPUT_DIR and checks that
-# it holds exactly the files listed in EXPECTED_FILES, with dependencies
-# computed from the binary, and that LINTIAN finds nothing wrong with it.
+# it is the project's VERSION, holds exactly the files listed in
+# EXPECTED_FILES, with dependencies computed from the binary, and that
+# lintian finds nothing wrong with it.
 file(REMOVE_RECURSE ${OUTPUT_DIR})
 execute_process(
     COMMAND cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUTPUT_DIR}
@@ -12,10 +13,10 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "cpack failed:\n${output}")
 endif()
 
-file(GLOB packages ${OUTPUT_DIR}/slopometer_1.05_*.deb)
+file(GLOB packages ${OUTPUT_DIR}/slopometer_${VERSION}_*.deb)
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one slopometer_1.05_<arch>.deb, found: ${packages}")
+    message(FATAL_ERROR "expected one slopometer_${VERSION}_<arch>.deb, found: ${packages}")
 endif()
 
 execute_process(COMMAND dpkg-deb --fsys-tarfile ${packages} COMMAND tar -t
@@ -38,7 +39,7 @@ if(NOT files STREQUAL expected)
 endif()
 
 execute_process(COMMAND dpkg-deb --field ${packages} Package Version OUTPUT_VARIABLE fields)
-foreach(wanted "Package: slopometer" "Version: 1.05")
+foreach(wanted "Package: slopometer" "Version: ${VERSION}")
     string(FIND "${fields}" "${wanted}" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "package fields lack ${wanted}:\n${fields}")
@@ -75,7 +76,7 @@ if(NOT named STREQUAL holders)
 endif()
 
 # Publishable as Debian's maintainers check it: no error and no warning.
-execute_process(COMMAND ${LINTIAN} ${packages} OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
+execute_process(COMMAND lintian ${packages} OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
 string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" faults "${findings}")
 if(faults)
     message(FATAL_ERROR "lintian finds errors or warnings in ${packages}:\n${findings}")

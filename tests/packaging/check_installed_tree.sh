@@ -30,7 +30,7 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon"
 
-appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
+"$(dirname "$0")/validate_appstream.sh" validate-tree "$prefix" || fail "appstreamcli validate-tree"
 
 mandoc -T lint -W style "$prefix/share/man/man1/slopometer.1.gz" || fail "mandoc finds remarks in the manual page"
 
