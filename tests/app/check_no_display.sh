@@ -36,13 +36,23 @@ check "no server at DISPLAY=:93, xcb named" "$no_display with the \"xcb\" platfo
 check "unknown QT_QPA_PLATFORM" '^slopometer: no Qt platform plugin for "no-such-platform" is installed' \
     QT_QPA_PLATFORM=no-such-platform
 
-# A plugin that is there but cannot be loaded: the offscreen one, made to
-# need a library that does not exist.
+# Plugins that are there but cannot be loaded: the offscreen one, and the
+# xcb one, Qt's default on Debian, each made to need a library that does not
+# exist.
 plugins=$(dirname "$(ldd "$program" | sed -n 's/.*libQt6Core\.so[^ ]* => \([^ ]*\).*/\1/p')")/qt6/plugins/platforms
 mkdir "$scratch/platforms"
-cp "$plugins/libqoffscreen.so" "$scratch/platforms/"
-patchelf --add-needed libslopometer-missing.so.1 "$scratch/platforms/libqoffscreen.so"
+for plugin in libqoffscreen.so libqxcb.so; do
+    cp "$plugins/$plugin" "$scratch/platforms/"
+    patchelf --add-needed libslopometer-missing.so.1 "$scratch/platforms/$plugin"
+done
+broken_plugins="QT_QPA_PLATFORM_PLUGIN_PATH=$scratch/platforms QT_PLUGIN_PATH=$scratch"
+# shellcheck disable=SC2086 # two assignments
 check "a platform plugin that cannot be loaded" \
     '^slopometer: the Qt platform plugin "offscreen" could not be loaded: .*libslopometer-missing\.so\.1' \
-    QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORM_PLUGIN_PATH="$scratch/platforms" QT_PLUGIN_PATH="$scratch"
+    QT_QPA_PLATFORM=offscreen $broken_plugins
+# As a desktop starts the program: no platform named, a display to open.
+# shellcheck disable=SC2086 # two assignments
+check "no platform named, the default platform's plugin cannot be loaded" \
+    '^slopometer: a Qt platform plugin could not be loaded: .*libqxcb\.so.*libslopometer-missing\.so\.1' \
+    DISPLAY=:93 $broken_plugins
 exit $failed

@@ -3,7 +3,7 @@
 
 #include "ui/toolkit/application.h"
 
-#include <QStyle>
+#include <QProxyStyle>
 #include <QTest>
 
 #include <array>
@@ -15,14 +15,35 @@ class CommandLineTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void qtOptionsAreNotRead();
+    void argumentsAreTheProgramNameAlone();
+    void reverseIsNotRead();
+    void styleIsNotRead();
+    void platformComesFromTheEnvironment();
 };
 
-void CommandLineTest::qtOptionsAreNotRead()
+void CommandLineTest::argumentsAreTheProgramNameAlone()
 {
     QCOMPARE(QCoreApplication::arguments(), QStringList {QStringLiteral("slopometer")});
+}
+
+void CommandLineTest::reverseIsNotRead()
+{
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
-    QVERIFY(QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0);
+}
+
+void CommandLineTest::styleIsNotRead()
+{
+    // The application's style is the menu bar's proxy; what the user sees
+    // is drawn by the style under it, the one Qt chose.
+    const auto *proxy = qobject_cast<const QProxyStyle *>(QApplication::style());
+    QVERIFY(proxy != nullptr);
+    const QString drawnWith = proxy->baseStyle()->name();
+    QVERIFY2(!drawnWith.isEmpty(), "the style under the proxy has no name");
+    QVERIFY2(drawnWith.compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0, qPrintable(drawnWith));
+}
+
+void CommandLineTest::platformComesFromTheEnvironment()
+{
     QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
 }
 

@@ -12,6 +12,7 @@
 #include <QPluginLoader>
 
 #include <algorithm>
+#include <array>
 
 namespace toolkit {
 namespace {
@@ -72,21 +73,40 @@ QStringList namedPlatforms()
 // Where to look when the platform's plugin loads but cannot start.
 const char *const DisplayAdvice = "DISPLAY or WAYLAND_DISPLAY must name a running display server";
 
+// The platforms that open the displays DISPLAY and WAYLAND_DISPLAY name:
+// with none named, Qt's default is one of them.
+const std::array<const char *, 2> DisplayPlatforms {"xcb", "wayland"};
+
+// Why an installed plugin for a platform cannot be loaded, or nothing when it
+// can (or none is installed).
+QString loadFailure(const QString &platform)
+{
+    const QString file = pluginFileFor(platform);
+    if (file.isEmpty())
+        return {};
+    QLibrary library(file);
+    return library.load() ? QString() : library.errorString();
+}
+
 } // namespace
 
 QString describeStartFailure()
 {
     const QStringList platforms = namedPlatforms();
+    if (platforms.isEmpty()) {
+        for (const char *platform : DisplayPlatforms) {
+            if (const QString failure = loadFailure(QLatin1String(platform)); !failure.isEmpty())
+                return QStringLiteral("a Qt platform plugin could not be loaded: %1").arg(failure);
+        }
+    }
     QString firstProblem;
     for (const QString &platform : platforms) {
-        const QString file = pluginFileFor(platform);
         QString problem;
-        if (file.isEmpty()) {
+        if (pluginFileFor(platform).isEmpty()) {
             problem = QStringLiteral("no Qt platform plugin for \"%1\" is installed (QT_QPA_PLATFORM names it)")
                           .arg(platform);
-        } else if (QLibrary library(file); !library.load()) {
-            problem = QStringLiteral("the Qt platform plugin \"%1\" could not be loaded: %2")
-                          .arg(platform, library.errorString());
+        } else if (const QString failure = loadFailure(platform); !failure.isEmpty()) {
+            problem = QStringLiteral("the Qt platform plugin \"%1\" could not be loaded: %2").arg(platform, failure);
         } else {
             // The plugin is there and loads: what it could not open is the display.
             return QStringLiteral("could not open a display with the \"%1\" platform: %2")
