@@ -14,18 +14,25 @@
 # Prints the two checksums. Fails if any check fails.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/report_failure.sh
 scripts/setup.sh
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+at_exit 'rm -rf "$scratch"'
 
 build() { # folder, umask, time zone, locale
+    step "the package build in $1 (umask $2, TZ=$3, LC_ALL=$4)"
     git clone --quiet . "$scratch/$1"
-    (cd "$scratch/$1" && umask "$2" && TZ=$3 LC_ALL=$4 scripts/package.sh >"$scratch/$1.log" 2>&1) \
-        || { cat "$scratch/$1.log"; echo "FAIL: the package build in $1 failed"; exit 1; }
-    ls "$scratch/$1"/build/package/slopometer_*.deb
+    if ! (cd "$scratch/$1" && umask "$2" && TZ=$3 LC_ALL=$4 scripts/package.sh >"$scratch/$1.log" 2>&1); then
+        tail -n 60 "$scratch/$1.log"
+        echo "(the end of the build's log)"
+        exit 1
+    fi
 }
-first=$(build first 022 UTC C.UTF-8)
-second=$(build "second/elsewhere" 002 Pacific/Auckland en_US.UTF-8)
+build first 022 UTC C.UTF-8
+build "second/elsewhere" 002 Pacific/Auckland en_US.UTF-8
+step "comparing the two packages"
+first=$(ls "$scratch"/first/build/package/slopometer_*.deb)
+second=$(ls "$scratch"/second/elsewhere/build/package/slopometer_*.deb)
 sha256sum "$first" "$second"
 
 status=0
@@ -37,6 +44,7 @@ else
     status=1
 fi
 
+step "checking the package's hardening and lintian's findings"
 dpkg-deb -x "$first" "$scratch/unpacked"
 hardening=$(hardening-check "$scratch/unpacked/usr/bin/slopometer" || true) # it fails on features Debian 12 lacks
 echo "$hardening"
@@ -52,4 +60,5 @@ if echo "$findings" | grep -E '^[EW]: |hardening-|binary-has-unneeded-section'; 
     status=1
 fi
 [ $status -eq 0 ] && echo "PASS: hardened and lintian-clean"
+step "the checks above"
 exit $status

@@ -4,15 +4,20 @@
 
 # Checks the source release as a distribution uses it: the tarball that
 # scripts/release.sh makes holds one top folder and no build output, and,
-# unpacked elsewhere, it configures, builds and passes every test with
-# plain CMake commands (no preset), no display and no network.
+# unpacked elsewhere (in a folder whose path has a space), it builds and
+# passes every test as a Debian package build does
+# (scripts/build_as_distribution.sh): no preset, no display, no network,
+# umask 002, LC_ALL=C.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/report_failure.sh
 scripts/setup.sh
+step "making the release tarball"
 tarball=$(scripts/release.sh)
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+at_exit 'rm -rf "$scratch"'
 
+step "checking the tarball's contents"
 top=$(tar -tzf "$tarball" | cut -d/ -f1 | sort -u)
 expected=$(basename "$tarball" .tar.gz)
 [ "$top" = "$expected" ] || { echo "FAIL: top folders in $tarball: $top"; exit 1; }
@@ -22,12 +27,10 @@ if tar -tzf "$tarball" | grep -E "^$expected/build/"; then
 fi
 echo "PASS: $tarball holds $(tar -tzf "$tarball" | wc -l) entries under $expected/"
 
-tar -xzf "$tarball" -C "$scratch"
-cd "$scratch/$expected"
-# As a distribution's build runs: offline (a network namespace of its own,
-# with no interface up), headless, plain commands.
+step "building and testing it as a distribution does"
+mkdir "$scratch/with space"
+tar -xzf "$tarball" -C "$scratch/with space"
+cd "$scratch/with space/$expected"
+# Offline: a network namespace of its own, with no interface up.
 if [ "$(id -u)" -eq 0 ]; then offline="unshare --net"; else offline="unshare --map-root-user --net"; fi
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $offline sh -ec '
-    cmake -S . -B b -G Ninja >/dev/null
-    cmake --build b
-    ctest --test-dir b --output-on-failure'
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C $offline sh -c 'umask 002 && exec scripts/build_as_distribution.sh'

@@ -9,5 +9,7 @@
 #   scripts/check_speech.sh [PROGRAM]     (default: build/default/app/slopometer)
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/report_failure.sh
 scripts/setup.sh orca speech-dispatcher at-spi2-core dbus-daemon xvfb openbox xdotool x11-utils
-exec /usr/bin/python3 tests/speech/check_speech.py "${1:-build/default/app/slopometer}"
+step "the speech check (see above)"
+/usr/bin/python3 tests/speech/check_speech.py "${1:-build/default/app/slopometer}"

@@ -8,8 +8,10 @@
 # written to build/fuzz/ and fails the command.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/report_failure.sh
 seconds=${1:-60}
 scripts/setup.sh clang libclang-rt-14-dev locales
+step "building the fuzz targets"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
@@ -20,6 +22,7 @@ if [ ! -d "$LOCPATH/de_DE.UTF-8" ]; then
     localedef -i de_DE -f UTF-8 "$LOCPATH/de_DE.UTF-8" || [ -d "$LOCPATH/de_DE.UTF-8" ]
 fi
 
+step "fuzzing (see above)"
 status=0
 for target in read_coordinate format_number line_tests; do
     corpus=build/fuzz/corpus/$target

@@ -7,10 +7,13 @@
 # every source, tests included. Any finding fails the command.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/report_failure.sh
 scripts/setup.sh clang-tidy cppcheck clang libclang-rt-14-dev
 # The compile commands of both builds tell clang-tidy how each file is built.
+step "configuring for the compile commands"
 cmake --preset default >/dev/null
 cmake --preset fuzz >/dev/null
+step "the findings above"
 
 status=0
 echo "clang-tidy: program sources"

@@ -12,7 +12,11 @@
 #  - the Debian package: reproducible, hardened, lintian-clean
 #    (scripts/check_package.sh);
 #  - the source release: unpacked elsewhere, it builds and passes its tests
-#    with plain CMake commands, offline and headless (scripts/check_release.sh).
+#    as a Debian package build does, offline and headless
+#    (scripts/check_release.sh);
+#  - the same in clean chroots, as a user other than root: Debian 13 with
+#    every test's tools, and Debian 12 with the build dependencies alone,
+#    the tests that need more skipped (scripts/check_distributions.sh).
 # Fails if any of them fails.
 set -eu
 cd "$(dirname "$0")/.."
@@ -43,6 +47,11 @@ scripts/check_package.sh || status=1
 
 echo "=== source release"
 scripts/check_release.sh || status=1
+
+echo "=== Debian 13 chroot"
+scripts/check_distributions.sh --debian 13 || status=1
+echo "=== Debian 12 chroot, build dependencies only"
+scripts/check_distributions.sh --debian 12 --build-only || status=1
 
 [ $status -eq 0 ] && echo "=== all checks passed" || echo "=== FAILED"
 exit $status

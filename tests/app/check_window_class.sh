@@ -14,12 +14,15 @@
 #    openbox, as from the title bar), 1 when it cannot start.
 # Usage: check_window_class.sh BUILD_DIR
 set -eu
+. "$(dirname "$0")/../../scripts/report_failure.sh"
 build_dir=$1
 
 if [ -z "${CHECK_ON_DISPLAY:-}" ]; then
+    step "installing into a scratch prefix"
     prefix=$(mktemp -d)
-    trap 'rm -rf "$prefix"' EXIT
+    at_exit 'rm -rf "$prefix"'
     cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+    step "the check on a virtual X server (see above)"
     CHECK_ON_DISPLAY=1 PREFIX=$prefix xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build_dir"
     exit
 fi
@@ -29,12 +32,14 @@ expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 program=$(sed -n 's/^Exec=//p' "$entry")
 [ -n "$expected" ] || { echo "FAIL: $entry names no StartupWMClass"; exit 1; }
 
+step "starting openbox and the program"
 openbox >/dev/null 2>&1 &
 wm=$!
 for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 QT_QPA_PLATFORM=xcb "$PREFIX/bin/$program" &
 pid=$!
-trap 'kill $pid $wm 2>/dev/null || true' EXIT
+at_exit 'kill $pid $wm 2>/dev/null || true'
+step "the window's class and icon"
 
 window=""
 for _ in $(seq 100); do
@@ -57,6 +62,7 @@ largest=$(echo "$sizes" | tr ' ' '\n' | sed -n 's/x.*//p' | sort -n | tail -n 1)
 
 # The statuses the manual page names, each at the start of a line of its
 # EXIT STATUS section, against what the program does.
+step "the exit statuses"
 documented=$(zcat "$PREFIX/share/man/man1/$program.1.gz" | sed -n '/^\.SH EXIT STATUS/,/^\.SH/p' \
     | grep -o '^[0-9][0-9]*' | sort -n | tr '\n' ' ')
 for _ in $(seq 100); do wmctrl -l | grep -q "Selection Screen" && break; sleep 0.1; done

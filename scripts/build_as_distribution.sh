@@ -1,0 +1,86 @@
+#!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
+# Builds and tests the unpacked source release it is run from as a Debian
+# package build does with debhelper's CMake build system:
+#  - Debian's build flags (dpkg-buildflags, every hardening feature on),
+#    with CPPFLAGS also put into CXXFLAGS, as debhelper does for CMake;
+#  - build type None, plain CMake commands, a build folder whose path has a
+#    space, two jobs; `ctest --verbose`, so that every test's output lands in
+#    the log, as in a build log;
+# and checks what such a build must not do:
+#  - treat warnings as errors: the next compiler's new warning would stop it;
+#  - pass a flag of CPPFLAGS twice;
+#  - fill the log with the offscreen platform's notes;
+#  - in an in-source build, touch a maintainer's debian/changelog or
+#    debian/copyright.
+# Prints the tests CTest skipped and why.
+set -eu
+. scripts/report_failure.sh
+source_dir=$PWD
+build_dir="$source_dir/../build folder"
+in_source="$source_dir/../in-source copy"
+build_log="$source_dir/../build.log"
+log="$source_dir/../ctest.log"
+
+step "setting Debian's build flags"
+if command -v dpkg-buildflags >/dev/null; then
+    eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+    CXXFLAGS="$CXXFLAGS $CPPFLAGS"
+    export CXXFLAGS
+fi
+cp -a "$source_dir" "$in_source"
+at_exit 'rm -rf "$in_source"'
+
+step "configuring and building (the log's end above)"
+if ! { cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+    && cmake --build "$build_dir" --parallel 2; } >"$build_log" 2>&1; then
+    tail -n 60 "$build_log"
+    exit 1
+fi
+grep -i 'warning' "$build_log" || true
+step "testing (the log's end above)"
+if ! ctest --test-dir "$build_dir" --verbose --parallel 2 >"$log" 2>&1; then
+    tail -n 150 "$log"
+    exit 1
+fi
+sed -n '/tests passed/,$p' "$log"
+
+failed=0
+step "checking the compile lines"
+commands=$(grep '"command":' "$build_dir/compile_commands.json")
+if echo "$commands" | awk '{ for (i = 1; i <= NF; i++) if ($i == "-Werror") found = 1 } END { exit !found }'; then
+    echo "FAIL: warnings are errors in a distribution's build (-Werror)"
+    failed=1
+fi
+for flag in ${CPPFLAGS:-}; do
+    if ! echo "$commands" | awk -v flag="$flag" '{ n = 0; for (i = 1; i <= NF; i++) if ($i == flag) n++; if (n != 1) bad = 1 } END { exit bad }'; then
+        echo "FAIL: $flag (from CPPFLAGS) is not passed exactly once on every compile line"
+        failed=1
+    fi
+done
+
+step "checking the test log"
+notes='This plugin does not support|Maximum amount of warnings exceeded'
+if grep -q -E "$notes" "$log"; then
+    grep -o -E "($notes).*" "$log" | sort | uniq -c
+    echo "FAIL: the offscreen platform's notes are in the test log ($log)"
+    failed=1
+fi
+
+step "an in-source configure beside a maintainer's debian/ folder"
+mkdir "$in_source/debian"
+echo "the maintainer's changelog" >"$in_source/debian/changelog"
+echo "the maintainer's copyright" >"$in_source/debian/copyright"
+(cd "$in_source" && cmake -S . -B . >/dev/null)
+for file in changelog copyright; do
+    if [ "$(cat "$in_source/debian/$file")" != "the maintainer's $file" ]; then
+        echo "FAIL: an in-source build overwrote debian/$file"
+        failed=1
+    fi
+done
+
+step "the checks above"
+[ $failed -eq 0 ] && echo "PASS: built and tested as a distribution does"
+exit $failed

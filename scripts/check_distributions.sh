@@ -1,0 +1,111 @@
+#!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
+# Builds the source release where a distribution's maintainer builds it: in
+# a clean Debian chroot (debootstrap --variant=buildd) holding only the build
+# dependencies the README lists, as a user other than root with
+# HOME=/nonexistent, no network, umask 002 and LC_ALL=C, and runs every test
+# there (scripts/build_as_distribution.sh).
+#
+#   scripts/check_distributions.sh [--debian 13|12] [--build-only]
+#
+# Debian 13 (trixie) by default. --build-only installs only what the build
+# needs, not the tools of the tests that need more, so those tests show as
+# skipped, each with what it lacks.
+#
+# The chroot is made once, from the Debian mirror apt uses here, and kept in
+# $SLOPOMETER_CHROOTS (/var/cache/slopometer/chroots): one untouched
+# debootstrap per release, one copy of it per list of dependencies. Each run
+# builds in a fresh copy of that, deleted afterwards. Runs as root (for
+# debootstrap, chroot and the namespaces), through sudo when started as
+# another user.
+set -eu
+[ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"
+cd "$(dirname "$0")/.."
+. scripts/report_failure.sh
+
+debian=13
+groups="to build|for every test"
+while [ $# -gt 0 ]; do
+    case $1 in
+        --debian) debian=$2; shift ;;
+        --build-only) groups="to build" ;;
+        *) echo "usage: $0 [--debian 13|12] [--build-only]" >&2; exit 2 ;;
+    esac
+    shift
+done
+case $debian in
+    13) suite=trixie ;;
+    12) suite=bookworm ;;
+    *) echo "$0: Debian $debian is not one this script knows (13 or 12)" >&2; exit 2 ;;
+esac
+scripts/setup.sh debootstrap
+
+step "reading the build dependencies from the README"
+# The README's lines `apt-get install PACKAGE... # to build` and
+# `... # for every test`.
+packages=$(sed -n -E "s/^apt-get install (.*[^ ]) +# ($groups)\$/\\1/p" README.md | tr '\n' ' ')
+[ -n "$packages" ] || { echo "FAIL: no build dependencies found in README.md"; exit 1; }
+echo "Debian $debian ($suite), build dependencies: $packages"
+
+# The mirror apt uses here (a deb822 URIs: line, or a one-line sources.list).
+mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs: *\([^ ]*\/debian\)\/*$/\1/p' | head -n 1)
+[ -n "$mirror" ] || mirror=$(sed -n 's/^deb  *\(http[^ ]*\/debian\)\/* .*/\1/p' /etc/apt/sources.list 2>/dev/null | head -n 1)
+mirror=${mirror:-http://deb.debian.org/debian}
+
+chroots=${SLOPOMETER_CHROOTS:-/var/cache/slopometer/chroots}
+mkdir -p "$chroots"
+base=$chroots/$suite-buildd
+if [ ! -d "$base" ]; then
+    step "making the $suite chroot with debootstrap from $mirror"
+    rm -rf "$base.partial"
+    debootstrap --variant=buildd "$suite" "$base.partial" "$mirror" >"$chroots/$suite-debootstrap.log" 2>&1 \
+        || { tail -n 30 "$chroots/$suite-debootstrap.log"; exit 1; }
+    mv "$base.partial" "$base"
+fi
+
+with_dependencies=$chroots/$suite-$(echo "$packages" | sha256sum | cut -c1-12)
+if [ ! -d "$with_dependencies" ]; then
+    step "installing the build dependencies into a copy of the $suite chroot"
+    rm -rf "$with_dependencies.partial"
+    cp -a "$base" "$with_dependencies.partial"
+    cp /etc/resolv.conf "$with_dependencies.partial/etc/resolv.conf"
+    # shellcheck disable=SC2016 # expanded inside the chroot
+    unshare --mount --fork sh -c '
+        root=$1; shift
+        mount -t proc proc "$root/proc"
+        mount --bind /dev "$root/dev"
+        chroot "$root" sh -c "apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $*"
+    ' sh "$with_dependencies.partial" "$packages" >"$with_dependencies.log" 2>&1 \
+        || { tail -n 30 "$with_dependencies.log"; exit 1; }
+    chroot "$with_dependencies.partial" useradd --create-home --home-dir /build builder
+    mv "$with_dependencies.partial" "$with_dependencies"
+fi
+
+step "making the release tarball"
+tarball=$(scripts/release.sh)
+top=$(basename "$tarball" .tar.gz)
+
+step "copying the chroot"
+scratch=$(mktemp -d)
+at_exit 'rm -rf "$scratch"'
+root=$scratch/root
+cp -a "$with_dependencies" "$root"
+mkdir "$root/build/with space"
+tar -xzf "$tarball" -C "$root/build/with space"
+chroot "$root" chown -R builder:builder "/build/with space"
+
+step "building and testing in Debian $debian, as a user, offline"
+# A mount namespace of its own, so that /proc and /dev go with it, and a
+# network namespace with no interface up.
+# shellcheck disable=SC2016 # expanded by the inner shell
+unshare --mount --net --fork sh -c '
+    root=$1; dir=$2
+    mount -t proc proc "$root/proc"
+    mount --bind /dev "$root/dev"
+    exec chroot --userspec=builder:builder "$root" /usr/bin/env -i HOME=/nonexistent LC_ALL=C \
+        PATH=/usr/local/bin:/usr/bin:/bin sh -c "umask 002 && cd \"\$1\" && exec scripts/build_as_distribution.sh" sh "$dir"
+' sh "$root" "/build/with space/$top"
+step "done"
+echo "PASS: Debian $debian ($suite): built and tested from $(basename "$tarball")"
