@@ -77,13 +77,9 @@ const char *const DisplayAdvice = "DISPLAY or WAYLAND_DISPLAY must name a runnin
 // with none named, Qt's default is one of them.
 const std::array<const char *, 2> DisplayPlatforms {"xcb", "wayland"};
 
-// Why an installed plugin for a platform cannot be loaded, or nothing when it
-// can (or none is installed).
-QString loadFailure(const QString &platform)
+// Why a plugin file cannot be loaded, or nothing when it can.
+QString loadFailure(const QString &file)
 {
-    const QString file = pluginFileFor(platform);
-    if (file.isEmpty())
-        return {};
     QLibrary library(file);
     return library.load() ? QString() : library.errorString();
 }
@@ -95,17 +91,19 @@ QString describeStartFailure()
     const QStringList platforms = namedPlatforms();
     if (platforms.isEmpty()) {
         for (const char *platform : DisplayPlatforms) {
-            if (const QString failure = loadFailure(QLatin1String(platform)); !failure.isEmpty())
+            const QString file = pluginFileFor(QLatin1String(platform));
+            if (const QString failure = file.isEmpty() ? QString() : loadFailure(file); !failure.isEmpty())
                 return QStringLiteral("a Qt platform plugin could not be loaded: %1").arg(failure);
         }
     }
     QString firstProblem;
     for (const QString &platform : platforms) {
+        const QString file = pluginFileFor(platform);
         QString problem;
-        if (pluginFileFor(platform).isEmpty()) {
+        if (file.isEmpty()) {
             problem = QStringLiteral("no Qt platform plugin for \"%1\" is installed (QT_QPA_PLATFORM names it)")
                           .arg(platform);
-        } else if (const QString failure = loadFailure(platform); !failure.isEmpty()) {
+        } else if (const QString failure = loadFailure(file); !failure.isEmpty()) {
             problem = QStringLiteral("the Qt platform plugin \"%1\" could not be loaded: %2").arg(platform, failure);
         } else {
             // The plugin is there and loads: what it could not open is the display.
