@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -144,6 +145,8 @@ private Q_SLOTS:
     void textBoxValueIsOnePlainRun();
     void spokenNameIsTheLabelsToo();
     void writtenBoxShowsItsTextFromTheStart();
+    void focusArrivalSelectsTheWholeValue_data();
+    void focusArrivalSelectsTheWholeValue();
     void defaultButtonIsMarkedWheneverNoButtonHasTheFocus();
     void menuBarKeyboardMode_data();
     void menuBarKeyboardMode();
@@ -153,6 +156,7 @@ private Q_SLOTS:
     void everyCaptionShowsWhole();
     void pressButtonRunsTheHandlerAndLeavesTheFocus();
     void showMessageIsApplicationModalWithOnlyOk();
+    void messageBoxIsReadAsADialogWithItsText();
     void boxAndItsWindowComeBackWhenMinimised_data();
     void boxAndItsWindowComeBackWhenMinimised();
     void closeRequestIsRefusedWhileABoxIsUp();
@@ -399,6 +403,85 @@ void ToolkitTest::writtenBoxShowsItsTextFromTheStart()
     QCOMPARE(getText(box), longText);
 }
 
+enum class Arrival { WindowShown, WindowActivatedAgain, BoxClosed, Tab, Backtab, MenuLeft, MouseClick };
+
+void ToolkitTest::focusArrivalSelectsTheWholeValue_data()
+{
+    QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("selected"); // what typing would replace
+    QTest::newRow("window shown") << Arrival::WindowShown << "Text2"
+                                  << "two";
+    QTest::newRow("window activated again") << Arrival::WindowActivatedAgain << "Text2"
+                                            << "two";
+    QTest::newRow("box closed") << Arrival::BoxClosed << "Text2"
+                                << "two";
+    QTest::newRow("Tab") << Arrival::Tab << "Text1"
+                         << "one";
+    QTest::newRow("Shift+Tab") << Arrival::Backtab << "Text1"
+                               << "one";
+    QTest::newRow("menu left") << Arrival::MenuLeft << "Text2"
+                               << "two";
+    QTest::newRow("mouse click") << Arrival::MouseClick << "Text1"
+                                 << "";
+}
+
+void ToolkitTest::focusArrivalSelectsTheWholeValue()
+{
+    QFETCH(Arrival, arrival);
+    QFETCH(QString, box);
+    QFETCH(QString, selected);
+    QLineEdit *text1 = m_window->textBox("Text1");
+    QLineEdit *text2 = m_window->textBox("Text2");
+    QWindow *window = m_window->windowHandle();
+    // The caret inside the value, as typing leaves it, before the focus comes.
+    const auto caretInside = [](QLineEdit *edit) { edit->setCursorPosition(1); };
+
+    switch (arrival) {
+    case Arrival::WindowShown: // as init() opened it
+        break;
+    case Arrival::WindowActivatedAgain: {
+        caretInside(text2);
+        auto *other = new OtherWindow;
+        other->show();
+        QVERIFY(QTest::qWaitForWindowActive(other));
+        reactivate(m_window);
+        break;
+    }
+    case Arrival::BoxClosed: {
+        caretInside(text2);
+        MessageCatcher messages;
+        showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"),
+                    geometry::MessageIcon::Information);
+        QCOMPARE(messages.take().size(), 1);
+        reactivate(m_window);
+        break;
+    }
+    case Arrival::Tab: // Text2 comes before Text1 in the chain
+        caretInside(text1);
+        QTest::keyClick(window, Qt::Key_Tab);
+        break;
+    case Arrival::Backtab:
+        caretInside(text1);
+        m_window->button("Press")->setFocus();
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case Arrival::MenuLeft:
+        caretInside(text2);
+        QTest::keyClick(window, Qt::Key_F10);
+        QTest::keyClick(window, Qt::Key_Escape);
+        break;
+    case Arrival::MouseClick:
+        QTest::mouseClick(text1, Qt::LeftButton, {}, QPoint(text1->width() - 4, text1->height() / 2));
+        break;
+    }
+    QCOMPARE(QApplication::focusWidget(), m_window->textBox(box.toStdString()));
+    QLineEdit *focused = m_window->textBox(box.toStdString());
+    QCOMPARE(focused->selectedText(), selected);
+    QTest::keyClick(window, '9');
+    QCOMPARE(focused->text(), selected.isEmpty() ? QStringLiteral("one9") : QStringLiteral("9"));
+}
+
 void ToolkitTest::defaultButtonIsMarkedWheneverNoButtonHasTheFocus()
 {
     QPushButton *press = m_window->button("Press"); // the default button
@@ -483,8 +566,8 @@ void ToolkitTest::menuBarKeyboardMode()
     QVERIFY(hasLeft());
     QVERIFY(!highlights(menuBar, menuTitle));
 
-    // Enter runs a top-level item, not the default button, and typing goes
-    // on in the box.
+    // Enter runs a top-level item, not the default button, and typing
+    // replaces the value of the box the focus came back to.
     tap();
     press(Qt::Key_Right);
     press(Qt::Key_Return);
@@ -492,7 +575,7 @@ void ToolkitTest::menuBarKeyboardMode()
     QCOMPARE(m_window->pressRuns, 0);
     QVERIFY(hasLeft());
     QTest::keyClick(window, '9');
-    QCOMPARE(text2->text(), QStringLiteral("9two"));
+    QCOMPARE(text2->text(), QStringLiteral("9"));
 
     // Down opens the menu; Enter runs its first item.
     tap();
@@ -539,7 +622,7 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     reactivate(m_window);
     QCOMPARE(QApplication::focusWidget(), text1);
     QTest::keyClick(window, '9');
-    QCOMPARE(text1->text(), QStringLiteral("o9ne"));
+    QCOMPARE(text1->text(), QStringLiteral("9"));
 }
 
 void ToolkitTest::menuBarsDrawWithTheApplicationStyle()
@@ -624,6 +707,34 @@ void ToolkitTest::showMessageIsApplicationModalWithOnlyOk()
     QCOMPARE(shown[0].buttons, QList {QMessageBox::Ok});
     QCOMPARE(shown[1].icon, QMessageBox::Information);
     QCOMPARE(handlerRunsWhileShown, 1);
+}
+
+void ToolkitTest::messageBoxIsReadAsADialogWithItsText()
+{
+    // A screen reader shows a dialog's title, role and text on the braille
+    // line, but only the title of an alert: the box is a dialog, named by
+    // its title, and its text is a label in it that names nothing else.
+    MessageCatcher messages;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QStringList freeLabels;
+    messages.whileShown = [&](QMessageBox *box) {
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(box);
+        role = dialog->role();
+        name = dialog->text(QAccessible::Name);
+        for (int i = 0; i < dialog->childCount(); ++i) {
+            QAccessibleInterface *child = dialog->child(i);
+            if (child->role() == QAccessible::StaticText && child->relations().isEmpty()
+                && !child->text(QAccessible::Name).isEmpty())
+                freeLabels << child->text(QAccessible::Name);
+        }
+    };
+    showMessage(m_window, QStringLiteral("The given (defined) lines are parallel!"),
+                QStringLiteral("Lines are Parallel!"), geometry::MessageIcon::Information);
+    QCOMPARE(messages.take().size(), 1);
+    QCOMPARE(role, QAccessible::Dialog);
+    QCOMPARE(name, QStringLiteral("Lines are Parallel!"));
+    QCOMPARE(freeLabels, QStringList {"The given (defined) lines are parallel!"});
 }
 
 void ToolkitTest::boxAndItsWindowComeBackWhenMinimised_data()

@@ -84,9 +84,9 @@ void DesignsTest::windowsAreAsDesigned_data()
     const Limits relationLimits = {{"Text1", 8}, {"Text2", 8}, {"Text3", None}, {"Text4", 8},    {"Text5", 8},
                                    {"Text6", 8}, {"Text7", 8}, {"Text8", 8},    {"Text9", None}, {"Text10", None}};
     const Names relationNames
-        = {{"Text1", "Line I x(1)"},  {"Text2", "Line I x(2)"},   {"Text3", "Line I y(1)"},  {"Text4", "Line I y(2)"},
-           {"Text5", "Line II x(1)"}, {"Text6", "Line II x(2)"},  {"Text7", "Line II y(1)"}, {"Text8", "Line II y(2)"},
-           {"Text9", "Line I slope"}, {"Text10", "Line II slope"}};
+        = {{"Text1", "Line 1 x(1)"},  {"Text2", "Line 1 x(2)"},  {"Text3", "Line 1 y(1)"}, {"Text4", "Line 1 y(2)"},
+           {"Text5", "Line 2 x(1)"},  {"Text6", "Line 2 x(2)"},  {"Text7", "Line 2 y(1)"}, {"Text8", "Line 2 y(2)"},
+           {"Text9", "Line 1 slope"}, {"Text10", "Line 2 slope"}};
     const Captions relationButtons
         = {{"Command1", "Calculate"}, {"Command2", "Clear all"}, {"Command3", "Default values"}, {"Command4", "Close"}};
 

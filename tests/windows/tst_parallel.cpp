@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "program_test_main.h"
+#include "announcements.h"
 #include "application_loop.h"
 #include "message_catcher.h"
 #include "open_windows.h"
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void calculateRunsAlikeFromButtonMenuAndEnter_data();
     void calculateRunsAlikeFromButtonMenuAndEnter();
     void clearAllAndDefaultValuesLeaveTheResultsAlone();
+    void clearAllAndDefaultValuesAreAnnounced();
     void resultBoxesAreNeverRead();
     void menuBarHasTheDesignedItems();
     void readMeAndHelpShowTheirBoxes();
@@ -141,6 +143,32 @@ void ParallelTest::clearAllAndDefaultValuesLeaveTheResultsAlone()
     m_window->mnuDefault->trigger();
     QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
     QCOMPARE(resultTexts(m_window), results);
+}
+
+void ParallelTest::clearAllAndDefaultValuesAreAnnounced()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt 6.8 announces by an event that the offscreen platform does not deliver: the speech check hears it");
+#endif
+    // Eight boxes change and none takes the focus: a screen reader is told
+    // what happened, whether by button or by menu, and by nothing else.
+    QCOMPARE(shownNotifications(m_window), QStringList());
+    m_window->Command2->setFocus();
+    QTest::keyClick(m_window->Command2, Qt::Key_Space);
+    QCOMPARE(shownNotifications(m_window), QStringList {"All boxes cleared."});
+    QTest::keyClick(m_window->Command2, Qt::Key_Tab);
+    QCOMPARE(shownNotifications(m_window), QStringList()); // gone once the student moves on
+    QTest::keyClick(m_window->Command3, Qt::Key_Space);
+    QCOMPARE(shownNotifications(m_window), QStringList {"Default values restored."});
+    m_window->mnuClear->trigger();
+    QCOMPARE(shownNotifications(m_window), QStringList {"All boxes cleared."});
+    m_window->mnuDefault->trigger();
+    QCOMPARE(shownNotifications(m_window), QStringList {"Default values restored."});
+    // Nothing of it is on screen: the notification takes no room.
+    for (QWidget *child : m_window->findChildren<QWidget *>()) {
+        if (child->isVisible() && QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
+            QCOMPARE(child->size(), QSize(0, 0));
+    }
 }
 
 void ParallelTest::resultBoxesAreNeverRead()

@@ -3,9 +3,11 @@
 
 #include "message_box.h"
 
+#include "message_box_accessible.h"
 #include "operations.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -90,6 +92,12 @@ private:
 
 void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon)
 {
+    // Before the first box exists: Qt asks for an object's interface once.
+    static const bool accessibleAsDialog = [] {
+        QAccessible::installFactory(MessageBoxAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsDialog);
     const auto boxIcon = icon == geometry::MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
     QMessageBox box(boxIcon, title, prompt, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);

@@ -30,7 +30,15 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void TextBox::focusInEvent(QFocusEvent *event)
 {
-    QLineEdit::focusInEvent(event); // a Tab selects the whole value, so that typing replaces it
+    QLineEdit::focusInEvent(event);
+    // Qt selects the whole value after a Tab only. Arriving by any other way
+    // than a click (the window shown or activated again, a box or a menu
+    // closed) selects it too, so that typing replaces the value instead of
+    // running into it. A click places the caret; a context menu hands the
+    // box back as it left it.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+        selectAll();
     if (!hasSelectedText())
         return;
     // Qt reports that selection before it reports the focus, and Orca speaks

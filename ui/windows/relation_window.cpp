@@ -6,6 +6,7 @@
 #include "geometry/line_tests.h"
 #include "geometry/format_number.h"
 #include "geometry/read_coordinate.h"
+#include "ui/toolkit/announcement.h"
 #include "ui/toolkit/event_dispatch.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/operations.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -35,6 +37,16 @@ geometry::LineEntry readLine(const QLineEdit *x1, const QLineEdit *x2, const QLi
     line.y1 = readBox(y1);
     line.y2 = readBox(y2);
     return line;
+}
+
+// A caption as it is to be spoken: line numbers in figures.
+QString spokenCaption(QString caption)
+{
+    static const QRegularExpression lineTwo(QStringLiteral("\\b([Ll]ine) II\\b"));
+    static const QRegularExpression lineOne(QStringLiteral("\\b([Ll]ine) I\\b"));
+    caption.replace(lineTwo, QStringLiteral("\\1 2"));
+    caption.replace(lineOne, QStringLiteral("\\1 1"));
+    return caption;
 }
 
 } // namespace
@@ -103,20 +115,29 @@ std::array<QLineEdit *, 8> RelationWindow::coordinateBoxes() const
 
 void RelationWindow::nameForScreenReaders(std::span<const toolkit::ControlRow> controls)
 {
-    // A box is named after its label ("x(1):" in line I reads "Line I x(1)");
-    // the slope labels already name their line.
+    // A box is named after its line and its label ("x(1):" in line I reads
+    // "Line 1 x(1)"); the slope labels already name their line. Lines are
+    // numbered in figures for assistive technology: a speech synthesiser
+    // reads "Line I" as "line eye" and "Line II" as "line roman two".
     const auto boxes = coordinateBoxes();
     for (const toolkit::ControlRow &row : controls) {
-        if (row.kind != toolkit::ControlKind::Label || row.buddy.empty())
+        if (row.kind != toolkit::ControlKind::Label)
             continue;
+        QLabel *caption = label(row.name);
+        const QString spoken = spokenCaption(caption->text());
+        if (row.buddy.empty()) {
+            if (spoken != caption->text())
+                caption->setAccessibleName(spoken);
+            continue;
+        }
         QLineEdit *box = textBox(row.buddy);
-        QString name = label(row.name)->text();
+        QString name = spoken;
         name.remove(QLatin1Char(':'));
         const auto position = std::ranges::find(boxes, box) - boxes.begin();
         if (position < 4)
-            name.prepend(QStringLiteral("Line I "));
+            name.prepend(QStringLiteral("Line 1 "));
         else if (position < 8)
-            name.prepend(QStringLiteral("Line II "));
+            name.prepend(QStringLiteral("Line 2 "));
         setSpokenName(box, name);
     }
 }
@@ -143,6 +164,7 @@ void RelationWindow::Command2_Click()
 {
     for (QLineEdit *box : coordinateBoxes())
         toolkit::setText(box, QString());
+    toolkit::announce(this, QStringLiteral("All boxes cleared."));
 }
 
 void RelationWindow::Command3_Click()
@@ -150,6 +172,7 @@ void RelationWindow::Command3_Click()
     const auto boxes = coordinateBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
         toolkit::setText(boxes[i], m_defaultValues[i]);
+    toolkit::announce(this, QStringLiteral("Default values restored."));
 }
 
 void RelationWindow::Command4_Click()

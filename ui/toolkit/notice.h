@@ -1,0 +1,37 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QWidget>
+
+class QAccessibleInterface;
+class QLabel;
+
+namespace toolkit {
+
+// A notification for assistive technology alone, for Qt versions without an
+// announcement event: a window's notice, of no size, that is shown with its
+// message and hidden again once the focus moves on. Orca speaks a
+// notification when it appears and puts its text on the braille line; on
+// screen there is nothing to see.
+class Notice : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The window's notice, made when first asked for.
+    static Notice *of(QWidget *window);
+
+    void tell(const QString &message);
+
+    // For QAccessible::installFactory: the interface of every Notice.
+    static QAccessibleInterface *createAccessible(const QString &className, QObject *object);
+
+private:
+    explicit Notice(QWidget *window);
+
+    QLabel *m_text = nullptr;
+};
+
+} // namespace toolkit
