@@ -26,10 +26,16 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-// The analyser cannot see that Qt deletes the queued call once it has run.
+bool TextBox::wholeValueSelected() const
+{
+    return hasSelectedText() && selectedText().size() == text().size();
+}
+
+// The analyser cannot see that Qt deletes a queued call once it has run.
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void TextBox::focusInEvent(QFocusEvent *event)
 {
+    const bool alreadySelected = wholeValueSelected();
     QLineEdit::focusInEvent(event);
     // Qt selects the whole value after a Tab only. Arriving by any other way
     // than a click (the window shown or activated again, a box or a menu
@@ -37,15 +43,15 @@ void TextBox::focusInEvent(QFocusEvent *event)
     // running into it. A click places the caret; a context menu hands the
     // box back as it left it.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && !wholeValueSelected())
         selectAll();
-    if (!hasSelectedText())
-        return;
-    // Qt reports that selection before it reports the focus, and Orca speaks
-    // it then, ahead of the box's name, and the value again with the focus.
-    // The selection is reported once more after the focus (a queued call
-    // runs after the focus change that is under way has been reported in
-    // full); Orca presents only the newest selection report of a box, by
+    if (alreadySelected || !hasSelectedText())
+        return; // a screen reader reads a selection that was there with the focus
+    // Qt reports a selection made now before it reports the focus, and Orca
+    // speaks it then, ahead of the box's name, and the value again with the
+    // focus. The selection is reported once more after the focus (a queued
+    // call runs after the focus change that is under way has been reported
+    // in full); Orca presents only the newest selection report of a box, by
     // then the one that tells it nothing new, and hears the value once, with
     // the box, as selected.
     QMetaObject::invokeMethod(
@@ -56,6 +62,29 @@ void TextBox::focusInEvent(QFocusEvent *event)
             QAccessibleTextSelectionEvent selection(this, selectionStart(), selectionEnd());
             selection.setCursorPosition(cursorPosition());
             QAccessible::updateAccessibility(&selection);
+        },
+        Qt::QueuedConnection);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::MenuBarFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    // The menu bar is left for this box again: the box keeps its selection,
+    // as Qt has it for a popup, and its whole value is selected by the time
+    // the focus comes back. Selecting it then would be reported while a
+    // command chosen in the menu opens its box, and a screen reader would
+    // speak the value ahead of the box; selected now, the change goes by
+    // unheard: the queued call runs once the bar's focus has been reported.
+    QFocusEvent asForAPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&asForAPopup);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() && !wholeValueSelected())
+                selectAll();
         },
         Qt::QueuedConnection);
 }

@@ -29,6 +29,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    [[nodiscard]] bool wholeValueSelected() const;
 };
 
 } // namespace toolkit
