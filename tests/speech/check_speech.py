@@ -4,8 +4,10 @@
 
 """Listens to the program with Orca, as a blind student would use it: keyboard
 only, on a virtual X server with openbox. Each step sends keys and compares
-everything Orca speaks with the lines expected, in order; Orca's echo of the
-keys themselves is left out.
+everything Orca speaks with the lines expected, in order, and looks for what
+the braille line is to show; Orca's echo of the keys themselves is left out.
+First, the names the program gives its boxes are put to espeak-ng, the voice
+Orca speaks with, which must say "line one" and "line two".
 
     check_speech.py PROGRAM                  # the check
     check_speech.py PROGRAM --listen KEY...  # prints what each key is heard as
@@ -14,122 +16,204 @@ Speech-dispatcher's headless settings (speechd.conf, nullsynth.conf,
 asoundrc) are beside this file."""
 
 import os
+import re
 import subprocess
 import sys
 import time
 
 from orca_session import OrcaSession, poll
 
-# Said when a box that was announced as selected loses its selection on
-# leaving: Orca's own remark, heard for GTK entries just the same.
-UNSELECTED = "Text unselected."
+
+def orca_version():
+    output = subprocess.run(["orca", "--version"], stdout=subprocess.PIPE, text=True).stdout
+    match = re.search(r"(\d+)\.", output)
+    return int(match.group(1)) if match else 0
+
+
+ORCA = orca_version()
+
+# Where Orca 48 (Debian 13) words a thing otherwise than Orca 43 (Debian 12),
+# for reasons of its own: one entry each, with its reason. GTK's controls are
+# heard the same way under each.
+WORDING = {
+    # The role of a push button: Orca 48 says "button".
+    "button": {43: "push button", 48: "button"},
+    # A box that loses its selection as the focus leaves it: Orca 43 remarks
+    # on it, Orca 48 does not.
+    "left selected": {43: ["Text unselected."], 48: []},
+    # Typing over a selected value: Orca 43 says the selection was deleted,
+    # Orca 48 that the text is no longer selected.
+    "typed over": {43: ["Selection deleted."], 48: ["Text unselected."]},
+    # A window as the focus comes into it: Orca 48 leaves out the full stop.
+    "window": {43: "{} frame.", 48: "{} frame"},
+}
+
+
+def wording(key):
+    table = WORDING[key]
+    return table[ORCA] if ORCA in table else table[43]
+
+
 TIP = "Enter a value here."
 
 
 def box(name, value, tip=True, unselected=True, selected=True):
-    """A text box taking the focus: its name and role, its whole value (selected
-    after a Tab), and its tooltip."""
-    return (([UNSELECTED] if unselected else []) + [f"{name} text.", f"{value} selected." if selected else f"{value}."]
-            + ([TIP] if tip else []))
+    """A text box taking the focus: its name and role, its whole value
+    (selected) and its tooltip; first Orca's remark on the box just left,
+    if that one's value was selected."""
+    return ((wording("left selected") if unselected else []) + [f"{name} text.", f"{value} selected." if selected
+                                                                 else f"{value}."] + ([TIP] if tip else []))
 
 
 def button(caption, unselected=False):
-    return ([UNSELECTED] if unselected else []) + [f"{caption} push button."]
+    return (wording("left selected") if unselected else []) + [f"{caption} {wording('button')}."]
 
 
-def back_in(window, name, value, selected=False, tip=True):
-    """What is heard once a box is dismissed: the window, and the control that has the focus."""
-    return [f"{window} frame."] + box(name, value, tip=tip, unselected=False, selected=selected)
+def back_in(window, name, value):
+    """What is heard once a box is dismissed, or a window opens: the window,
+    and the box that has the focus, its value selected."""
+    return [wording("window").format(window)] + box(name, value, unselected=False)
 
 
-def alert(title, text):
-    return [f"alert {title}", text, "OK push button."]
+def box_on_braille(window, name, value):
+    return f"{window} frame {name} {value} $l"
+
+
+def dialog(title, text):
+    """A message box: its title, its role and its text at once, then OK."""
+    return [f"{title} dialog {text}", f"OK {wording('button')}."]
+
+
+def dialog_on_braille(title, text):
+    return f"{title} dialog {text} OK {wording('button')}"
+
+
+def announced(message):
+    """What a command says of itself: on Qt 6.4 a notification that appears."""
+    return ["notification.", message]
 
 
 PARALLEL = "Parallel Lines"
 PERPEND = "Line Perpendicularity"
-CAUTION = alert("Caution.", "Caution: x(2) - x(1) should not result in zero or an Overflow error will occur.")
+PARALLEL_TEXT = ("Lines are Parallel!", "The given (defined) lines are parallel!")
+NOT_PARALLEL_TEXT = ("Lines NOT Parallel.", "The given (defined) lines are NOT parallel.")
+PERPENDICULAR_TEXT = ("Lines are Perpendicular.", "The given (defined) lines are perpendicular!")
+CAUTION_TEXT = ("Caution", "Caution: x(2) - x(1) should not result in zero or an Overflow error will occur.")
+PARALLEL_HELP = ("How to use...", "Defined lines are parallel if their slopes are the same. You define the lines by "
+                 "entering the points, and the program will tell you whether the lines are parallel or not.")
+PERPEND_HELP = ("How to use...", "Lines are perpendicular if the slopes are negative reciprocals of each other. You "
+                "can check the perpendicularity of two lines by defining them with this program.")
+DIVISION_TEXT = ("Arithmetic Error: Division by Zero", "Arithmetic failure: division by zero. A vertical line, with "
+                 "x(2) equal to x(1), has no slope.")
 
-# Each step: the keys a student presses, and every line Orca is to speak for them.
+
+def shown(title_and_text):
+    """A message box: (speech, braille)."""
+    return dialog(*title_and_text), [dialog_on_braille(*title_and_text)]
+
+
+# Each step: the keys a student presses, every line Orca is to speak for
+# them, and what the braille line is to show among its lines.
 STEPS = [
-    ("Tab", button("Parallel Slopometer")),
-    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4")),
-    ("Tab", box("Line 1 x(2)", "8", unselected=False)),
-    ("Tab", box("Line 1 y(1)", "10")),
-    ("Tab", box("Line 1 y(2)", "20")),
-    ("Tab", button("Calculate", unselected=True)),
-    ("Tab", button("Clear all")),
-    ("Tab", button("Default values")),
-    ("Tab", button("Close")),
-    ("Tab", box("Line 2 x(1)", "6", unselected=False)),
-    ("Tab", box("Line 2 x(2)", "10")),
-    ("Tab", box("Line 2 y(1)", "12")),
-    ("Tab", box("Line 2 y(2)", "22")),
-    ("Tab", box("Line 1 slope", "2.5", tip=False)),
-    ("Tab", box("Line 2 slope", "2.5", tip=False)),
-    ("Tab", box("Line 1 x(1)", "4")),
-    ("Return", alert("Lines are Parallel!", "The given (defined) lines are parallel!")),
-    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4", selected=True)),
-    ("shift+Tab", box("Line 2 slope", "2.5", tip=False)),
-    ("shift+Tab", box("Line 1 slope", "2.5", tip=False)),
-    ("shift+Tab", box("Line 2 y(2)", "22")),
-    ("type:20", ["Selection deleted."]),
-    ("Return", alert("Lines NOT Parallel.", "The given (defined) lines are NOT parallel.")),
-    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20")),
-    ("F10", ["Action."]),
-    ("Right", ["Read Me!!"]),
-    ("Return", CAUTION),
-    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20")),
-    ("alt", ["Action."]),
-    ("Right", ["Read Me!!"]),
-    ("Right", ["Help."]),
-    ("Return", alert("How to use...", "Defined lines are parallel if their slopes are the same. You define the "
-                     "lines by entering the points, and the program will tell you whether the lines are parallel "
-                     "or not.")),
-    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20")),
+    ("Tab", button("Parallel Slopometer"), []),
+    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4"), [box_on_braille(PARALLEL, "Line 1 x(1)", "4")]),
+    ("Tab", box("Line 1 x(2)", "8"), []),
+    ("Tab", box("Line 1 y(1)", "10"), []),
+    ("Tab", box("Line 1 y(2)", "20"), []),
+    ("Tab", button("Calculate", unselected=True), []),
+    ("Tab", button("Clear all"), []),
+    ("Tab", button("Default values"), []),
+    ("Tab", button("Close"), []),
+    ("Tab", box("Line 2 x(1)", "6", unselected=False), []),
+    ("Tab", box("Line 2 x(2)", "10"), []),
+    ("Tab", box("Line 2 y(1)", "12"), []),
+    ("Tab", box("Line 2 y(2)", "22"), []),
+    ("Tab", box("Line 1 slope", "2.5", tip=False), []),
+    ("Tab", box("Line 2 slope", "2.5", tip=False), []),
+    ("Tab", box("Line 1 x(1)", "4"), []),
+    ("Return", *shown(PARALLEL_TEXT)),
+    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4"), [box_on_braille(PARALLEL, "Line 1 x(1)", "4")]),
+    ("shift+Tab", box("Line 2 slope", "2.5", tip=False), []),
+    ("shift+Tab", box("Line 1 slope", "2.5", tip=False), []),
+    ("shift+Tab", box("Line 2 y(2)", "22"), []),
+    ("type:20", wording("typed over"), []),
+    ("Return", *shown(NOT_PARALLEL_TEXT)),
+    # After OK the value typed before is selected: typing replaces it.
+    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), [box_on_braille(PARALLEL, "Line 2 y(2)", "20")]),
+    ("F10", ["Action."], []),
+    ("Right", ["Read Me!!"], []),
+    ("Return", *shown(CAUTION_TEXT)),
+    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), []),
+    ("alt", ["Action."], []),
+    ("Right", ["Read Me!!"], []),
+    ("Right", ["Help."], []),
+    ("Return", *shown(PARALLEL_HELP)),
+    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), []),
     # A vertical line II: its x(2) made equal to its x(1).
-    ("shift+Tab", box("Line 2 y(1)", "12", unselected=False)),
-    ("shift+Tab", box("Line 2 x(2)", "10")),
-    ("type:6", ["Selection deleted."]),
-    ("Return", alert("Arithmetic Error: Division by Zero.", "Arithmetic failure: division by zero. A vertical "
-                     "line, with x(2) equal to x(1), has no slope.")),
-    ("Return", back_in(PARALLEL, "Line 2 x(2)", "6")),
-    ("F10", ["Action."]),
-    ("Down", ["Calculate."]),
-    ("Down", ["Clear all."]),
-    ("Down", ["Default values."]),
-    ("Down", ["Close."]),
-    ("Return", ["Selection Screen frame.", "Parallel Slopometer push button."]),
-    ("shift+Tab", button("Perpendicular Slopometer")),
-    ("Return", back_in(PERPEND, "Line 2 y(2)", "8")),
-    ("Tab", box("Line 2 y(1)", "12", unselected=False)),
-    ("Tab", box("Line 2 x(2)", "16")),
-    ("Tab", box("Line 2 x(1)", "6")),
-    ("Tab", button("Close", unselected=True)),
-    ("Tab", button("Default values")),
-    ("Tab", button("Clear all")),
-    ("Tab", button("Calculate")),
-    ("Tab", box("Line 1 y(2)", "20", unselected=False)),
-    ("Tab", box("Line 1 y(1)", "10")),
-    ("Tab", box("Line 1 x(2)", "8")),
-    ("Tab", box("Line 1 x(1)", "4")),
-    ("Tab", box("Line 1 slope", "2.5", tip=False)),
-    ("Tab", box("Line 2 slope", "-0.4", tip=False)),
-    ("Tab", box("Line 2 y(2)", "8")),
-    ("Tab", box("Line 2 y(1)", "12")),
-    ("Return", alert("Lines are Perpendicular.", "The given (defined) lines are perpendicular!")),
-    ("Return", back_in(PERPEND, "Line 2 y(1)", "12", selected=True)),
-    ("F10", [UNSELECTED, "Action."]),
-    ("Right", ["Read Me!!"]),
-    ("Right", ["Help."]),
-    ("Return", alert("How to use...", "Lines are perpendicular if the slopes are negative reciprocals of each "
-                     "other. You can check the perpendicularity of two lines by defining them with this program.")),
-    ("Return", back_in(PERPEND, "Line 2 y(1)", "12")),
-    ("alt", ["Action."]),
-    ("Right", ["Read Me!!"]),
-    ("Return", CAUTION),
-    ("Return", back_in(PERPEND, "Line 2 y(1)", "12")),
+    ("shift+Tab", box("Line 2 y(1)", "12"), []),
+    ("shift+Tab", box("Line 2 x(2)", "10"), []),
+    ("type:6", wording("typed over"), []),
+    ("Return", *shown(DIVISION_TEXT)),
+    ("Return", back_in(PARALLEL, "Line 2 x(2)", "6"), []),
+    # Clear all and Default values, by menu and by button: each said once.
+    ("F10", ["Action."], []),
+    ("Down", ["Calculate."], []),
+    ("Down", ["Clear all."], []),
+    ("Return", box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP] + announced("All boxes cleared."),
+     ["All boxes cleared."]),
+    ("type:7", [], []),
+    ("F10", ["Action."], []),
+    ("Down", ["Calculate."], []),
+    ("Down", ["Clear all."], []),
+    ("Down", ["Default values."], []),
+    ("Return", box("Line 2 x(2)", "10", unselected=False) + announced("Default values restored."),
+     ["Default values restored."]),
+    ("shift+Tab", box("Line 2 x(1)", "6"), []),
+    ("shift+Tab", button("Close", unselected=True), []),
+    ("shift+Tab", button("Default values"), []),
+    ("shift+Tab", button("Clear all"), []),
+    ("Return", announced("All boxes cleared."), ["All boxes cleared."]),
+    ("Tab", button("Default values"), []),
+    ("Return", announced("Default values restored."), ["Default values restored."]),
+    ("F10", ["Action."], []),
+    ("Down", ["Calculate."], []),
+    ("Down", ["Clear all."], []),
+    ("Down", ["Default values."], []),
+    ("Down", ["Close."], []),
+    ("Return", [wording("window").format("Selection Screen"), f"Parallel Slopometer {wording('button')}."], []),
+    ("shift+Tab", button("Perpendicular Slopometer"), []),
+    ("Return", back_in(PERPEND, "Line 2 y(2)", "8"), [box_on_braille(PERPEND, "Line 2 y(2)", "8")]),
+    ("Tab", box("Line 2 y(1)", "12"), []),
+    ("Tab", box("Line 2 x(2)", "16"), []),
+    ("Tab", box("Line 2 x(1)", "6"), []),
+    ("Tab", button("Close", unselected=True), []),
+    ("Tab", button("Default values"), []),
+    ("Tab", button("Clear all"), []),
+    ("Tab", button("Calculate"), []),
+    ("Tab", box("Line 1 y(2)", "20", unselected=False), []),
+    ("Tab", box("Line 1 y(1)", "10"), []),
+    ("Tab", box("Line 1 x(2)", "8"), []),
+    ("Tab", box("Line 1 x(1)", "4"), []),
+    ("Tab", box("Line 1 slope", "2.5", tip=False), []),
+    ("Tab", box("Line 2 slope", "-0.4", tip=False), []),
+    ("Tab", box("Line 2 y(2)", "8"), []),
+    ("Tab", box("Line 2 y(1)", "12"), []),
+    ("Return", *shown(PERPENDICULAR_TEXT)),
+    ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), []),
+    ("F10", ["Action."], []),
+    ("Right", ["Read Me!!"], []),
+    ("Right", ["Help."], []),
+    ("Return", *shown(PERPEND_HELP)),
+    ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), []),
+    ("alt", ["Action."], []),
+    ("Right", ["Read Me!!"], []),
+    ("Return", *shown(CAUTION_TEXT)),
+    ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), []),
 ]
+
+# How espeak-ng (`espeak-ng -q -x`, its phonemes) is to say each box's name:
+# the line by its number, never "line eye" or "line roman two".
+LINE_PHONEMES = {"Line 1": "l'aIn w'0n", "Line 2": "l'aIn t'u:"}
 
 
 def send(session, keys):
@@ -144,42 +228,67 @@ def send(session, keys):
         session.run(["xdotool", "key", keys])
 
 
-def heard_after(session, keys, expected):
-    """Sends the keys; returns every line heard once Orca has said what is
-    expected (or gave up waiting for it) and then fallen silent."""
+def heard_after(session, keys, expected, expected_braille=()):
+    """Sends the keys; returns every line heard and every braille line shown
+    once Orca has said and shown what is expected (or gave up waiting for it)
+    and then fallen silent."""
     position = session.log_position()
     send(session, keys)
-    heard = []
+    heard, braille = [], []
 
     def has_expected():
         nonlocal position
-        position, lines = session.spoken_since(position)
+        position, lines, shown_lines = session.heard_since(position)
         heard.extend(lines)
-        return all(line in heard for line in expected)
+        braille.extend(shown_lines)
+        return all(line in heard for line in expected) and all(line in braille for line in expected_braille)
 
     try:
         poll(has_expected, 10, "the expected lines")
     except TimeoutError:
-        return heard
+        return heard, braille
     # Then silence: no new line for most of a second.
     quiet_since = time.monotonic()
     deadline = quiet_since + 5
     while time.monotonic() - quiet_since < 0.8 and time.monotonic() < deadline:
         time.sleep(0.05)
-        position, lines = session.spoken_since(position)
+        position, lines, shown_lines = session.heard_since(position)
+        braille.extend(shown_lines)
         if lines:
             heard.extend(lines)
             quiet_since = time.monotonic()
-    return heard
+    return heard, braille
 
 
-def difference(expected, heard):
+def difference(expected, heard, expected_braille, braille):
     for index, line in enumerate(expected):
         if index >= len(heard) or heard[index] != line:
             return f"expected {line!r} (line {index + 1}), heard {heard[index:] or 'nothing more'}"
     if len(heard) > len(expected):
         return f"heard more than expected: {heard[len(expected):]}"
+    for line in expected_braille:
+        if not any(shown.endswith(line) for shown in braille):
+            return f"expected the braille line to end {line!r}, it showed {braille}"
     return None
+
+
+def box_names():
+    """The boxes' names, as the steps expect to hear them."""
+    names = set()
+    for _, lines, _ in STEPS:
+        names.update(line[:-len(" text.")] for line in lines if line.endswith(" text."))
+    return sorted(names)
+
+
+def phoneme_problems():
+    problems = []
+    for name in box_names():
+        said = subprocess.run(["espeak-ng", "-q", "-x", name], stdout=subprocess.PIPE, text=True).stdout.strip()
+        line = name.split(" slope")[0][:6]
+        if line not in LINE_PHONEMES or not said.startswith(LINE_PHONEMES[line]):
+            problems.append(f"{name!r} is said as {said!r}")
+        print(f"{'ok  ' if not problems or not problems[-1].startswith(repr(name)) else 'FAIL'} {name}: {said}")
+    return problems
 
 
 def start_program(session, program):
@@ -191,21 +300,23 @@ def start_program(session, program):
 def main(argv):
     program = os.path.abspath(argv[1])
     listen = argv[3:] if len(argv) > 2 and argv[2] == "--listen" else None
+    print(f"Orca {ORCA}")
+    failures = [] if listen is not None else [f"phonemes: {problem}" for problem in phoneme_problems()]
     session = OrcaSession(os.path.dirname(os.path.abspath(__file__)))
-    failures = []
     try:
         session.start()
         position = session.log_position()
         start_program(session, program)
-        poll(lambda: "Perpendicular Slopometer push button." in session.spoken_since(position)[1], 30,
-             "the selection window to be heard")
+        first = f"Perpendicular Slopometer {wording('button')}."
+        poll(lambda: first in session.spoken_since(position)[1], 30, "the selection window to be heard")
         if listen is not None:
             for keys in listen:
-                print(f"{keys}: {heard_after(session, keys, [])}")
+                heard, braille = heard_after(session, keys, [])
+                print(f"{keys}: {heard}\n    braille: {braille}")
             return 0
-        for number, (keys, expected) in enumerate(STEPS, start=1):
-            heard = heard_after(session, keys, expected)
-            problem = difference(expected, heard)
+        for number, (keys, expected, expected_braille) in enumerate(STEPS, start=1):
+            heard, braille = heard_after(session, keys, expected, expected_braille)
+            problem = difference(expected, heard, expected_braille, braille)
             print(f"{'ok  ' if problem is None else 'FAIL'} {number:2} {keys}: {heard}")
             if problem is not None:
                 failures.append(f"step {number} ({keys}): {problem}")
@@ -213,7 +324,8 @@ def main(argv):
         session.stop()
     for failure in failures:
         print("FAIL:", failure)
-    print(f"speech: {len(STEPS) - len(failures)} passed, {len(failures)} failed")
+    checks = len(STEPS) + len(box_names())
+    print(f"speech: {checks - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 

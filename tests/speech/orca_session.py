@@ -15,6 +15,7 @@ import tempfile
 import time
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
+BRAILLE = re.compile(r"BRAILLE LINE:\s*'(.*)'")
 
 
 def poll(condition, seconds, what):
@@ -109,19 +110,33 @@ class OrcaSession:
     def spoken_since(self, position):
         """What Orca has spoken since a position in its log, and the new position.
         Key echo ("tab ", "return ") is Orca's own and left out."""
+        position, spoken, _ = self.heard_since(position)
+        return position, spoken
+
+    def heard_since(self, position):
+        """What Orca has spoken and shown on the braille line since a position
+        in its log, and the new position. Key echo is Orca's own and left out."""
         try:
             with open(self.log, "rb") as log:
                 log.seek(position)
                 data = log.read()
         except FileNotFoundError:
-            return position, []
+            return position, [], []
         end = data.rfind(b"\n") + 1
-        lines = []
+        spoken, braille = [], []
         for raw in data[:end].decode("utf-8", "replace").splitlines():
             match = SPEECH.search(raw)
-            if match and not match.group(1).endswith(" "):
-                lines.append(match.group(1))
-        return position + end, lines
+            if match and not self.is_key_echo(raw, match):
+                spoken.append(match.group(1))
+            match = BRAILLE.search(raw)
+            if match:
+                braille.append(match.group(1))
+        return position + end, spoken, braille
+
+    @staticmethod
+    def is_key_echo(raw, match):
+        # Orca 43 ends a key's echo with a space; Orca 48 marks it in the log.
+        return match.group(1).endswith(" ") or "KEY ECHO" in raw
 
     def log_position(self):
         return os.path.getsize(self.log)

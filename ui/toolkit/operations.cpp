@@ -24,7 +24,12 @@ void setText(QLineEdit *box, const QString &text)
     box->setText(text);
     // QLineEdit puts the cursor at the end and scrolls there; a written box
     // reads from its start, so that "-0.142857…" never shows as "142857…".
-    box->setCursorPosition(0);
+    // The box with the focus has its new value selected, as on entry, so
+    // that typing replaces it; shown from its start all the same.
+    if (box->hasFocus())
+        box->setSelection(static_cast<int>(text.size()), -static_cast<int>(text.size()));
+    else
+        box->setCursorPosition(0);
 }
 
 void pressButton(QAbstractButton *button)

@@ -17,7 +17,8 @@ namespace toolkit {
 [[nodiscard]] QString toQString(std::string_view text);
 
 [[nodiscard]] QString getText(const QLineEdit *box);
-// Writes the whole text and shows it from its start, the cursor before it.
+// Writes the whole text and shows it from its start, the cursor before it;
+// in the box that has the focus, the whole text selected.
 void setText(QLineEdit *box, const QString &text);
 
 // Runs the button's click handler now and returns when it has finished.

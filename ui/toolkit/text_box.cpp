@@ -4,6 +4,7 @@
 #include "text_box.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace toolkit {
@@ -43,6 +44,20 @@ void TextBox::focusInEvent(QFocusEvent *event)
     // running into it. A click places the caret; a context menu hands the
     // box back as it left it.
     const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::MenuBarFocusReason) {
+        // Back from the menu bar, before a chosen item's command runs: the
+        // value is selected once it has run, unless it opened a box, which
+        // gives the focus back here in its turn. Selected now, the change
+        // would be spoken while that box opens, ahead of it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus() && QApplication::activeModalWidget() == nullptr && !wholeValueSelected())
+                    selectAll();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && !wholeValueSelected())
         selectAll();
     if (alreadySelected || !hasSelectedText())
@@ -68,25 +83,15 @@ void TextBox::focusInEvent(QFocusEvent *event)
 
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
-    if (event->reason() != Qt::MenuBarFocusReason) {
-        QLineEdit::focusOutEvent(event);
+    // Leaving for the menu bar, the box keeps its selection, as Qt has it
+    // for a popup: a screen reader would otherwise remark on the value no
+    // longer being selected as the bar is entered.
+    if (event->reason() == Qt::MenuBarFocusReason) {
+        QFocusEvent asForAPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+        QLineEdit::focusOutEvent(&asForAPopup);
         return;
     }
-    // The menu bar is left for this box again: the box keeps its selection,
-    // as Qt has it for a popup, and its whole value is selected by the time
-    // the focus comes back. Selecting it then would be reported while a
-    // command chosen in the menu opens its box, and a screen reader would
-    // speak the value ahead of the box; selected now, the change goes by
-    // unheard: the queued call runs once the bar's focus has been reported.
-    QFocusEvent asForAPopup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QLineEdit::focusOutEvent(&asForAPopup);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!hasFocus() && !wholeValueSelected())
-                selectAll();
-        },
-        Qt::QueuedConnection);
+    QLineEdit::focusOutEvent(event);
 }
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
