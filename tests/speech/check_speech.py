@@ -46,6 +46,10 @@ WORDING = {
     "typed over": {43: ["Selection deleted."], 48: ["Text unselected."]},
     # A window as the focus comes into it: Orca 48 leaves out the full stop.
     "window": {43: "{} frame.", 48: "{} frame"},
+    # What a command announces. Debian 12's Qt 6.4 has no announcement event,
+    # and a notification appears instead, which Orca 43 speaks with its role;
+    # Debian 13's Qt 6.8 announces, and Orca 48 speaks the message alone.
+    "announcement": {43: ["notification.", "{}"], 48: ["{}"]},
 }
 
 
@@ -75,8 +79,8 @@ def back_in(window, name, value):
     return [wording("window").format(window)] + box(name, value, unselected=False)
 
 
-def box_on_braille(window, name, value):
-    return f"{window} frame {name} {value} $l"
+def box_on_braille(name, value):
+    return f"{name} {value} $l"
 
 
 def dialog(title, text):
@@ -85,12 +89,12 @@ def dialog(title, text):
 
 
 def dialog_on_braille(title, text):
-    return f"{title} dialog {text} OK {wording('button')}"
+    return f"{title} dialog {text}"
 
 
 def announced(message):
-    """What a command says of itself: on Qt 6.4 a notification that appears."""
-    return ["notification.", message]
+    """What a command says of itself."""
+    return [line.format(message) for line in wording("announcement")]
 
 
 PARALLEL = "Parallel Lines"
@@ -113,10 +117,12 @@ def shown(title_and_text):
 
 
 # Each step: the keys a student presses, every line Orca is to speak for
-# them, and what the braille line is to show among its lines.
+# them, and what the braille line is to show among its lines (Orca 43 shows
+# the window and the application before a control, Orca 48 the control
+# alone).
 STEPS = [
     ("Tab", button("Parallel Slopometer"), []),
-    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4"), [box_on_braille(PARALLEL, "Line 1 x(1)", "4")]),
+    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4"), [box_on_braille("Line 1 x(1)", "4")]),
     ("Tab", box("Line 1 x(2)", "8"), []),
     ("Tab", box("Line 1 y(1)", "10"), []),
     ("Tab", box("Line 1 y(2)", "20"), []),
@@ -132,14 +138,14 @@ STEPS = [
     ("Tab", box("Line 2 slope", "2.5", tip=False), []),
     ("Tab", box("Line 1 x(1)", "4"), []),
     ("Return", *shown(PARALLEL_TEXT)),
-    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4"), [box_on_braille(PARALLEL, "Line 1 x(1)", "4")]),
+    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4"), [box_on_braille("Line 1 x(1)", "4")]),
     ("shift+Tab", box("Line 2 slope", "2.5", tip=False), []),
     ("shift+Tab", box("Line 1 slope", "2.5", tip=False), []),
     ("shift+Tab", box("Line 2 y(2)", "22"), []),
     ("type:20", wording("typed over"), []),
     ("Return", *shown(NOT_PARALLEL_TEXT)),
     # After OK the value typed before is selected: typing replaces it.
-    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), [box_on_braille(PARALLEL, "Line 2 y(2)", "20")]),
+    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), [box_on_braille("Line 2 y(2)", "20")]),
     ("F10", ["Action."], []),
     ("Right", ["Read Me!!"], []),
     ("Return", *shown(CAUTION_TEXT)),
@@ -182,7 +188,7 @@ STEPS = [
     ("Down", ["Close."], []),
     ("Return", [wording("window").format("Selection Screen"), f"Parallel Slopometer {wording('button')}."], []),
     ("shift+Tab", button("Perpendicular Slopometer"), []),
-    ("Return", back_in(PERPEND, "Line 2 y(2)", "8"), [box_on_braille(PERPEND, "Line 2 y(2)", "8")]),
+    ("Return", back_in(PERPEND, "Line 2 y(2)", "8"), [box_on_braille("Line 2 y(2)", "8")]),
     ("Tab", box("Line 2 y(1)", "12"), []),
     ("Tab", box("Line 2 x(2)", "16"), []),
     ("Tab", box("Line 2 x(1)", "6"), []),
@@ -267,8 +273,8 @@ def difference(expected, heard, expected_braille, braille):
     if len(heard) > len(expected):
         return f"heard more than expected: {heard[len(expected):]}"
     for line in expected_braille:
-        if not any(shown.endswith(line) for shown in braille):
-            return f"expected the braille line to end {line!r}, it showed {braille}"
+        if not any(line in shown for shown in braille):
+            return f"expected the braille line to show {line!r}, it showed {braille}"
     return None
 
 

@@ -16,6 +16,8 @@ import time
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
 BRAILLE = re.compile(r"BRAILLE LINE:\s*'(.*)'")
+# Orca logs this line before it speaks the key just pressed (Orca 43 and 48).
+KEY_ECHO = "DEFAULT: Presenting keyboard event"
 
 
 def poll(condition, seconds, what):
@@ -48,6 +50,7 @@ class OrcaSession:
     def __init__(self, speech_files):
         self.folder = tempfile.mkdtemp(prefix="slopometer-speech-")
         self.processes = []
+        self._key_echo_next = False
         self.env = {k: v for k, v in os.environ.items()
                     if not k.startswith(("QT_", "DBUS_", "XDG_", "WAYLAND", "DISPLAY", "AT_SPI"))}
         self._prepare_home(speech_files)
@@ -109,7 +112,7 @@ class OrcaSession:
 
     def spoken_since(self, position):
         """What Orca has spoken since a position in its log, and the new position.
-        Key echo ("tab ", "return ") is Orca's own and left out."""
+        Key echo ("tab", "return") is Orca's own and left out."""
         position, spoken, _ = self.heard_since(position)
         return position, spoken
 
@@ -125,18 +128,18 @@ class OrcaSession:
         end = data.rfind(b"\n") + 1
         spoken, braille = [], []
         for raw in data[:end].decode("utf-8", "replace").splitlines():
+            if KEY_ECHO in raw:
+                self._key_echo_next = True
             match = SPEECH.search(raw)
-            if match and not self.is_key_echo(raw, match):
-                spoken.append(match.group(1))
+            if match:
+                # Orca's echo of the key just pressed is its own, not the program's.
+                if not self._key_echo_next:
+                    spoken.append(match.group(1))
+                self._key_echo_next = False
             match = BRAILLE.search(raw)
             if match:
                 braille.append(match.group(1))
         return position + end, spoken, braille
-
-    @staticmethod
-    def is_key_echo(raw, match):
-        # Orca 43 ends a key's echo with a space; Orca 48 marks it in the log.
-        return match.group(1).endswith(" ") or "KEY ECHO" in raw
 
     def log_position(self):
         return os.path.getsize(self.log)

@@ -4,6 +4,7 @@
 #include "application_loop.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -35,6 +36,8 @@ void closeEveryWindow()
 
 void reactivate(QWidget *window)
 {
+    // Until the window system has moved its focus there: a box just closed
+    // may still count its window as active, as its parent.
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
 }

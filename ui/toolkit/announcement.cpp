@@ -4,6 +4,7 @@
 #include "announcement.h"
 
 #include <QAccessible>
+#include <QWidget>
 #include <QtGlobal>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)

@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <memory>
+
 namespace toolkit {
 namespace {
 
@@ -98,13 +100,28 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, g
         return true;
     }();
     Q_UNUSED(accessibleAsDialog);
+
+    // A box outlives its closing until the next box of its window, or the
+    // window, goes. Qt tells assistive technology that the box's window is
+    // no longer active once the window system has moved the focus, after
+    // the box has closed; Orca reads that report a moment later still, and
+    // finding the box deleted it keeps it as the active window and then
+    // takes the window under it coming back for one already active, saying
+    // its name without its role.
+    if (parent != nullptr) {
+        for (QMessageBox *closed : parent->findChildren<QMessageBox *>(Qt::FindDirectChildrenOnly)) {
+            if (!closed->isVisible())
+                delete closed;
+        }
+    }
     const auto boxIcon = icon == geometry::MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
-    QMessageBox box(boxIcon, title, prompt, QMessageBox::Ok, parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    if (QAbstractButton *ok = box.button(QMessageBox::Ok); !ok->icon().isNull())
+    auto *box = new QMessageBox(boxIcon, title, prompt, QMessageBox::Ok, parent);
+    const std::unique_ptr<QMessageBox> ownedHere(parent == nullptr ? box : nullptr);
+    box->setWindowModality(Qt::ApplicationModal);
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok); !ok->icon().isNull())
         ok->setIcon(okButtonIcon());
-    const BoxInView inView(&box);
-    box.exec();
+    const BoxInView inView(box);
+    box->exec();
 }
 
 } // namespace toolkit
