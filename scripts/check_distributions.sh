@@ -8,11 +8,13 @@
 # HOME=/nonexistent, no network, umask 002 and LC_ALL=C, and runs every test
 # there (scripts/build_as_distribution.sh).
 #
-#   scripts/check_distributions.sh [--debian 13|12] [--build-only]
+#   scripts/check_distributions.sh [--debian 13|12] [--build-only] [--speech]
 #
 # Debian 13 (trixie) by default. --build-only installs only what the build
 # needs, not the tools of the tests that need more, so those tests show as
-# skipped, each with what it lacks.
+# skipped, each with what it lacks. --speech also listens to the program
+# built there with that release's Orca (tests/speech), as the same user,
+# still offline.
 #
 # The chroot is made once, from the Debian mirror apt uses here, and kept in
 # $SLOPOMETER_CHROOTS (/var/cache/slopometer/chroots): one untouched
@@ -27,11 +29,13 @@ cd "$(dirname "$0")/.."
 
 debian=13
 groups="to build|for every test"
+speech=no
 while [ $# -gt 0 ]; do
     case $1 in
         --debian) debian=$2; shift ;;
         --build-only) groups="to build" ;;
-        *) echo "usage: $0 [--debian 13|12] [--build-only]" >&2; exit 2 ;;
+        --speech) speech=yes ;;
+        *) echo "usage: $0 [--debian 13|12] [--build-only] [--speech]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -48,6 +52,11 @@ step "reading the build dependencies from the README"
 packages=$(sed -n -E "s/^apt-get install (.*[^ ]) +# ($groups)\$/\\1/p" README.md | tr '\n' ' ')
 [ -n "$packages" ] || { echo "FAIL: no build dependencies found in README.md"; exit 1; }
 echo "Debian $debian ($suite), build dependencies: $packages"
+if [ $speech = yes ]; then
+    speech_packages=$(sed '/^#/d' tests/speech/packages | tr '\n' ' ')
+    echo "and for the speech check: $speech_packages"
+    packages="$packages $speech_packages"
+fi
 
 # The mirror apt uses here (a deb822 URIs: line, or a one-line sources.list).
 mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs: *\([^ ]*\/debian\)\/*$/\1/p' | head -n 1)
@@ -97,15 +106,22 @@ tar -xzf "$tarball" -C "$root/build/with space"
 chroot "$root" chown -R builder:builder "/build/with space"
 
 step "building and testing in Debian $debian, as a user, offline"
-# A mount namespace of its own, so that /proc and /dev go with it, and a
-# network namespace with no interface up.
+[ $speech = no ] || echo "then listening to it with Debian $debian's Orca"
+# A mount namespace of its own, so that /proc and /dev go with it (/dev/pts
+# too: Orca's log is written through a terminal), and a network namespace
+# with no interface up.
 # shellcheck disable=SC2016 # expanded by the inner shell
 unshare --mount --net --fork sh -c '
-    root=$1; dir=$2
+    root=$1; dir=$2; speech=$3
     mount -t proc proc "$root/proc"
-    mount --bind /dev "$root/dev"
-    exec chroot --userspec=builder:builder "$root" /usr/bin/env -i HOME=/nonexistent LC_ALL=C \
-        PATH=/usr/local/bin:/usr/bin:/bin sh -c "umask 002 && cd \"\$1\" && exec scripts/build_as_distribution.sh" sh "$dir"
-' sh "$root" "/build/with space/$top"
+    mount --rbind /dev "$root/dev"
+    as_builder() {
+        chroot --userspec=builder:builder "$root" /usr/bin/env -i HOME=/nonexistent LC_ALL=C \
+            PATH=/usr/local/bin:/usr/bin:/bin "$@"
+    }
+    as_builder sh -c "umask 002 && cd \"\$1\" && exec scripts/build_as_distribution.sh" sh "$dir" || exit 1
+    [ "$speech" = yes ] || exit 0
+    as_builder python3 "$dir/tests/speech/check_speech.py" "$dir/../build folder/app/slopometer"
+' sh "$root" "/build/with space/$top" "$speech"
 step "done"
 echo "PASS: Debian $debian ($suite): built and tested from $(basename "$tarball")"

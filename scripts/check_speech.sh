@@ -10,6 +10,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/report_failure.sh
-scripts/setup.sh orca speech-dispatcher at-spi2-core dbus-daemon xvfb openbox xdotool x11-utils
+# shellcheck disable=SC2046 # one package a word
+scripts/setup.sh $(sed '/^#/d' tests/speech/packages)
 step "the speech check (see above)"
 /usr/bin/python3 tests/speech/check_speech.py "${1:-build/default/app/slopometer}"

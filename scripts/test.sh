@@ -15,8 +15,9 @@
 #    as a Debian package build does, offline and headless
 #    (scripts/check_release.sh);
 #  - the same in clean chroots, as a user other than root: Debian 13 with
-#    every test's tools, and Debian 12 with the build dependencies alone,
-#    the tests that need more skipped (scripts/check_distributions.sh).
+#    every test's tools, listened to with Debian 13's Orca too, and Debian 12
+#    with the build dependencies alone, the tests that need more skipped
+#    (scripts/check_distributions.sh).
 # Fails if any of them fails.
 set -eu
 cd "$(dirname "$0")/.."
@@ -48,8 +49,8 @@ scripts/check_package.sh || status=1
 echo "=== source release"
 scripts/check_release.sh || status=1
 
-echo "=== Debian 13 chroot"
-scripts/check_distributions.sh --debian 13 || status=1
+echo "=== Debian 13 chroot, speech with its Orca"
+scripts/check_distributions.sh --debian 13 --speech || status=1
 echo "=== Debian 12 chroot, build dependencies only"
 scripts/check_distributions.sh --debian 12 --build-only || status=1
 

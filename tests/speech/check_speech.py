@@ -46,6 +46,11 @@ WORDING = {
     "typed over": {43: ["Selection deleted."], 48: ["Text unselected."]},
     # A window as the focus comes into it: Orca 48 leaves out the full stop.
     "window": {43: "{} frame.", 48: "{} frame"},
+    # The selection window as a relation window closes over it: that window
+    # is deleted as it closes, before Orca 48 reads that it is no longer
+    # active, and Orca 48 then takes the selection window for one already
+    # active and names it without its role. (Orca 43 reads it as closed.)
+    "window after a window closes": {43: "{} frame.", 48: "{}"},
     # What a command announces. Debian 12's Qt 6.4 has no announcement event,
     # and a notification appears instead, which Orca 43 speaks with its role;
     # Debian 13's Qt 6.8 announces, and Orca 48 speaks the message alone.
@@ -186,7 +191,8 @@ STEPS = [
     ("Down", ["Clear all."], []),
     ("Down", ["Default values."], []),
     ("Down", ["Close."], []),
-    ("Return", [wording("window").format("Selection Screen"), f"Parallel Slopometer {wording('button')}."], []),
+    ("Return", [wording("window after a window closes").format("Selection Screen"),
+                f"Parallel Slopometer {wording('button')}."], []),
     ("shift+Tab", button("Perpendicular Slopometer"), []),
     ("Return", back_in(PERPEND, "Line 2 y(2)", "8"), [box_on_braille("Line 2 y(2)", "8")]),
     ("Tab", box("Line 2 y(1)", "12"), []),
