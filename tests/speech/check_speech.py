@@ -47,10 +47,11 @@ WORDING = {
     # A window as the focus comes into it: Orca 48 leaves out the full stop.
     "window": {43: "{} frame.", 48: "{} frame"},
     # The selection window as a relation window closes over it: that window
-    # is deleted as it closes, before Orca 48 reads that it is no longer
-    # active, and Orca 48 then takes the selection window for one already
-    # active and names it without its role. (Orca 43 reads it as closed.)
-    "window after a window closes": {43: "{} frame.", 48: "{}"},
+    # is deleted as it closes, and when that comes before Orca 48 reads that
+    # it is no longer active, Orca 48 takes the selection window for one
+    # already active and names it without its role; which comes first is a
+    # matter of timing. (Orca 43 reads it as closed either way.)
+    "window after a window closes": {43: "{} frame.", 48: ("{} frame", "{}")},
     # What a command announces. Debian 12's Qt 6.4 has no announcement event,
     # and a notification appears instead, which Orca 43 speaks with its role;
     # Debian 13's Qt 6.8 announces, and Orca 48 speaks the message alone.
@@ -61,6 +62,15 @@ WORDING = {
 def wording(key):
     table = WORDING[key]
     return table[ORCA] if ORCA in table else table[43]
+
+
+def either(forms, text):
+    """A line that may be heard in one of a few forms (a tuple of them)."""
+    return tuple(form.format(text) for form in forms) if isinstance(forms, tuple) else forms.format(text)
+
+
+def heard_as(line, expected):
+    return line in expected if isinstance(expected, tuple) else line == expected
 
 
 TIP = "Enter a value here."
@@ -191,7 +201,7 @@ STEPS = [
     ("Down", ["Clear all."], []),
     ("Down", ["Default values."], []),
     ("Down", ["Close."], []),
-    ("Return", [wording("window after a window closes").format("Selection Screen"),
+    ("Return", [either(wording("window after a window closes"), "Selection Screen"),
                 f"Parallel Slopometer {wording('button')}."], []),
     ("shift+Tab", button("Perpendicular Slopometer"), []),
     ("Return", back_in(PERPEND, "Line 2 y(2)", "8"), [box_on_braille("Line 2 y(2)", "8")]),
@@ -253,7 +263,8 @@ def heard_after(session, keys, expected, expected_braille=()):
         position, lines, shown_lines = session.heard_since(position)
         heard.extend(lines)
         braille.extend(shown_lines)
-        return all(line in heard for line in expected) and all(line in braille for line in expected_braille)
+        return (all(any(heard_as(line, wanted) for line in heard) for wanted in expected)
+                and all(any(line in shown for shown in braille) for line in expected_braille))
 
     try:
         poll(has_expected, 10, "the expected lines")
@@ -274,7 +285,7 @@ def heard_after(session, keys, expected, expected_braille=()):
 
 def difference(expected, heard, expected_braille, braille):
     for index, line in enumerate(expected):
-        if index >= len(heard) or heard[index] != line:
+        if index >= len(heard) or not heard_as(heard[index], line):
             return f"expected {line!r} (line {index + 1}), heard {heard[index:] or 'nothing more'}"
     if len(heard) > len(expected):
         return f"heard more than expected: {heard[len(expected):]}"

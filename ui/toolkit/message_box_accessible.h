@@ -10,7 +10,7 @@ class QMessageBox;
 namespace toolkit {
 
 // What assistive technology is told of a message box: a dialog named by its
-// title, whose text is its description.
+// title, with its text in the label inside it.
 //
 // Qt reports a QMessageBox as an alert, and Orca puts only an alert's name
 // and role on the braille line ("Lines are Parallel! alert"): its text is
