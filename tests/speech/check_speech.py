@@ -299,7 +299,7 @@ def box_names():
     """The boxes' names, as the steps expect to hear them."""
     names = set()
     for _, lines, _ in STEPS:
-        names.update(line[:-len(" text.")] for line in lines if line.endswith(" text."))
+        names.update(line[:-len(" text.")] for line in lines if isinstance(line, str) and line.endswith(" text."))
     return sorted(names)
 
 
