@@ -14,8 +14,8 @@ MessageBoxAccessible::MessageBoxAccessible(QMessageBox *box)
 
 QAccessibleInterface *MessageBoxAccessible::create(const QString & /*className*/, QObject *object)
 {
-    auto *box = qobject_cast<QMessageBox *>(object);
-    return box != nullptr ? new MessageBoxAccessible(box) : nullptr;
+    auto *messageBox = qobject_cast<QMessageBox *>(object);
+    return messageBox != nullptr ? new MessageBoxAccessible(messageBox) : nullptr;
 }
 
 QMessageBox *MessageBoxAccessible::box() const
