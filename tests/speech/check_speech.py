@@ -52,6 +52,9 @@ WORDING = {
     # already active and names it without its role; which comes first is a
     # matter of timing. (Orca 43 reads it as closed either way.)
     "window after a window closes": {43: "{} frame.", 48: ("{} frame", "{}")},
+    # For the same reason, Orca 48 may then present the next window's box by
+    # its selection first, and the box by its name alone.
+    "box after a window closes": {43: False, 48: True},
     # What a command announces. Debian 12's Qt 6.4 has no announcement event,
     # and a notification appears instead, which Orca 43 speaks with its role;
     # Debian 13's Qt 6.8 announces, and Orca 48 speaks the message alone.
@@ -92,6 +95,18 @@ def back_in(window, name, value):
     """What is heard once a box is dismissed, or a window opens: the window,
     and the box that has the focus, its value selected."""
     return [wording("window").format(window)] + box(name, value, unselected=False)
+
+
+class Either(tuple):
+    """Lines that may be heard in one of a few orders (a tuple of lists)."""
+
+
+def after_a_window_closes(window, name, value):
+    """A window opened after another one closed, and its box."""
+    heard = back_in(window, name, value)
+    if not wording("box after a window closes"):
+        return heard
+    return Either((heard, [heard[0], value, "selected", name, f"{value} selected."]))
 
 
 def box_on_braille(name, value):
@@ -204,7 +219,7 @@ STEPS = [
     ("Return", [either(wording("window after a window closes"), "Selection Screen"),
                 f"Parallel Slopometer {wording('button')}."], []),
     ("shift+Tab", button("Perpendicular Slopometer"), []),
-    ("Return", back_in(PERPEND, "Line 2 y(2)", "8"), [box_on_braille("Line 2 y(2)", "8")]),
+    ("Return", after_a_window_closes(PERPEND, "Line 2 y(2)", "8"), [box_on_braille("Line 2 y(2)", "8")]),
     ("Tab", box("Line 2 y(1)", "12"), []),
     ("Tab", box("Line 2 x(2)", "16"), []),
     ("Tab", box("Line 2 x(1)", "6"), []),
@@ -263,7 +278,8 @@ def heard_after(session, keys, expected, expected_braille=()):
         position, lines, shown_lines = session.heard_since(position)
         heard.extend(lines)
         braille.extend(shown_lines)
-        return (all(any(heard_as(line, wanted) for line in heard) for wanted in expected)
+        forms = expected if isinstance(expected, Either) else [expected]
+        return (any(all(any(heard_as(line, wanted) for line in heard) for wanted in form) for form in forms)
                 and all(any(line in shown for shown in braille) for line in expected_braille))
 
     try:
@@ -284,6 +300,9 @@ def heard_after(session, keys, expected, expected_braille=()):
 
 
 def difference(expected, heard, expected_braille, braille):
+    if isinstance(expected, Either):
+        problems = [difference(form, heard, expected_braille, braille) for form in expected]
+        return None if None in problems else problems[0]
     for index, line in enumerate(expected):
         if index >= len(heard) or not heard_as(heard[index], line):
             return f"expected {line!r} (line {index + 1}), heard {heard[index:] or 'nothing more'}"
@@ -298,7 +317,8 @@ def difference(expected, heard, expected_braille, braille):
 def box_names():
     """The boxes' names, as the steps expect to hear them."""
     names = set()
-    for _, lines, _ in STEPS:
+    for _, heard, _ in STEPS:
+        lines = heard[0] if isinstance(heard, Either) else heard
         names.update(line[:-len(" text.")] for line in lines if isinstance(line, str) and line.endswith(" text."))
     return sorted(names)
 
@@ -314,6 +334,27 @@ def phoneme_problems():
     return problems
 
 
+def start_session():
+    """A session with Orca listening. Now and then Orca does not say that it
+    is on within the wait, when sessions follow each other closely; it is
+    given one more start in a new session."""
+    speech_files = os.path.dirname(os.path.abspath(__file__))
+    session = OrcaSession(speech_files)
+    try:
+        session.start()
+        return session
+    except TimeoutError as problem:
+        print(f"Orca did not start ({problem}); starting a new session")
+        session.stop()
+    session = OrcaSession(speech_files)
+    try:
+        session.start()
+    except BaseException:
+        session.stop()
+        raise
+    return session
+
+
 def start_program(session, program):
     env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     session.processes.append(subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
@@ -325,9 +366,8 @@ def main(argv):
     listen = argv[3:] if len(argv) > 2 and argv[2] == "--listen" else None
     print(f"Orca {ORCA}")
     failures = [] if listen is not None else [f"phonemes: {problem}" for problem in phoneme_problems()]
-    session = OrcaSession(os.path.dirname(os.path.abspath(__file__)))
+    session = start_session()
     try:
-        session.start()
         position = session.log_position()
         start_program(session, program)
         first = f"Perpendicular Slopometer {wording('button')}."

@@ -477,7 +477,7 @@ void ToolkitTest::focusArrivalSelectsTheWholeValue()
     }
     QCOMPARE(QApplication::focusWidget(), m_window->textBox(box.toStdString()));
     QLineEdit *focused = m_window->textBox(box.toStdString());
-    QCOMPARE(focused->selectedText(), selected);
+    QTRY_COMPARE(focused->selectedText(), selected);
     QTest::keyClick(window, '9');
     QCOMPARE(focused->text(), selected.isEmpty() ? QStringLiteral("one9") : QStringLiteral("9"));
 }
@@ -621,6 +621,7 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     QCOMPARE(m_window->focusAtMenuCommand, text1);
     reactivate(m_window);
     QCOMPARE(QApplication::focusWidget(), text1);
+    QTRY_COMPARE(text1->selectedText(), QStringLiteral("one"));
     QTest::keyClick(window, '9');
     QCOMPARE(text1->text(), QStringLiteral("9"));
 }

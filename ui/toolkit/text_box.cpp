@@ -44,11 +44,14 @@ void TextBox::focusInEvent(QFocusEvent *event)
     // running into it. A click places the caret; a context menu hands the
     // box back as it left it.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::MenuBarFocusReason) {
-        // Back from the menu bar, before a chosen item's command runs: the
-        // value is selected once it has run, unless it opened a box, which
-        // gives the focus back here in its turn. Selected now, the change
-        // would be spoken while that box opens, ahead of it.
+    if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) {
+        // Selected once the focus has been reported, and, back from the menu
+        // bar, once a chosen item's command has run, unless it opened a box,
+        // which gives the focus back here in its turn: a selection reported
+        // before the focus is spoken ahead of the box, and one reported as a
+        // box opens, ahead of the box.
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -58,17 +61,15 @@ void TextBox::focusInEvent(QFocusEvent *event)
             Qt::QueuedConnection);
         return;
     }
-    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && !wholeValueSelected())
-        selectAll();
     if (alreadySelected || !hasSelectedText())
         return; // a screen reader reads a selection that was there with the focus
-    // Qt reports a selection made now before it reports the focus, and Orca
-    // speaks it then, ahead of the box's name, and the value again with the
-    // focus. The selection is reported once more after the focus (a queued
-    // call runs after the focus change that is under way has been reported
-    // in full); Orca presents only the newest selection report of a box, by
-    // then the one that tells it nothing new, and hears the value once, with
-    // the box, as selected.
+    // Qt reports the selection a Tab makes before it reports the focus, and
+    // Orca speaks it then, ahead of the box's name, and the value again with
+    // the focus. The selection is reported once more after the focus (a
+    // queued call runs after the focus change that is under way has been
+    // reported in full); Orca presents only the newest selection report of a
+    // box, by then the one that tells it nothing new, and hears the value
+    // once, with the box, as selected.
     QMetaObject::invokeMethod(
         this,
         [this] {
