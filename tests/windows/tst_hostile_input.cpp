@@ -74,7 +74,13 @@ void HostileInputTest::strangeTextsReadAsTheRulesSay_data()
     QTest::newRow("NUL first")                    << withNul("", "5")                             << "0";
     QTest::newRow("NUL inside")                   << withNul("5", "7")                            << "5";
     QTest::newRow("lone high surrogate")          << QString(QChar(0xD800)) + QStringLiteral("5") << "0";
+    QTest::newRow("lone low surrogate first")     << QString(QChar(0xDC00)) + QStringLiteral("5") << "0";
+    QTest::newRow("lone high surrogate inside")   << QStringLiteral("5") + QChar(0xD800) + "7"   << "5";
+    QTest::newRow("lone low surrogate inside")    << QStringLiteral("5") + QChar(0xDC00) + "7"   << "5";
+    QTest::newRow("lone high surrogate after")    << QStringLiteral("5") + QChar(0xDBFF)          << "5";
     QTest::newRow("lone low surrogate after")     << QStringLiteral("5") + QChar(0xDC00)          << "5";
+    QTest::newRow("surrogates reversed inside")   << QStringLiteral("5") + QChar(0xDC00) + QChar(0xD800) + "7" << "5";
+    QTest::newRow("two high surrogates inside")   << QStringLiteral("-") + QChar(0xD800) + QChar(0xD800) + "7" << "0";
     QTest::newRow("right-to-left mark first")     << QStringLiteral("\u200F5")                    << "0";
     QTest::newRow("right-to-left override after") << QStringLiteral("3\u202E1")                   << "3";
     QTest::newRow("emoji")                        << QStringLiteral("\U0001F600")                 << "0";

@@ -22,9 +22,24 @@
 namespace windows {
 namespace {
 
+// A surrogate without its partner is no character, and Qt versions write it
+// to UTF-8 differently (6.8 as '?', 6.11 not at all, which would join the
+// digits around it); as U+FFFD it is, on every version, a character that is
+// not part of a number.
+QString withLoneSurrogatesReplaced(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 double readBox(const QLineEdit *box)
 {
-    const QByteArray text = toolkit::getText(box).toUtf8();
+    const QByteArray text = withLoneSurrogatesReplaced(toolkit::getText(box)).toUtf8();
     return geometry::readCoordinate(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
