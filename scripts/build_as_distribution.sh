@@ -43,6 +43,8 @@ grep -i 'warning' "$build_log" || true
 step "testing (the log's end above)"
 if ! ctest --test-dir "$build_dir" --verbose --parallel 2 >"$log" 2>&1; then
     tail -n 150 "$log"
+    echo "The failed checks of Qt Test:"
+    grep -A 3 'FAIL!' "$log" || true
     exit 1
 fi
 sed -n '/tests passed/,$p' "$log"

@@ -8,9 +8,9 @@
 # HOME=/nonexistent, no network, umask 002 and LC_ALL=C, and runs every test
 # there (scripts/build_as_distribution.sh).
 #
-#   scripts/check_distributions.sh [--debian 13|12] [--build-only] [--speech]
+#   scripts/check_distributions.sh [--debian 13|12|unstable] [--build-only] [--speech]
 #
-# Debian 13 (trixie) by default. --build-only installs only what the build
+# Debian 13 (trixie) by default; unstable (sid) is the next stable release. --build-only installs only what the build
 # needs, not the tools of the tests that need more, so those tests show as
 # skipped, each with what it lacks. --speech also listens to the program
 # built there with that release's Orca (tests/speech), as the same user,
@@ -35,14 +35,22 @@ while [ $# -gt 0 ]; do
         --debian) debian=$2; shift ;;
         --build-only) groups="to build" ;;
         --speech) speech=yes ;;
-        *) echo "usage: $0 [--debian 13|12] [--build-only] [--speech]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--debian 13|12|unstable] [--build-only] [--speech]" >&2; exit 2 ;;
     esac
     shift
 done
+apt_options=""
 case $debian in
     13) suite=trixie ;;
     12) suite=bookworm ;;
-    *) echo "$0: Debian $debian is not one this script knows (13 or 12)" >&2; exit 2 ;;
+    unstable | sid)
+        debian=unstable suite=sid
+        # A mirror that is a snapshot keeps unstable's Release file past its
+        # Valid-Until date (a week after it was made); stable releases are
+        # still checked.
+        apt_options="-o Acquire::Check-Valid-Until=false"
+        ;;
+    *) echo "$0: Debian $debian is not one this script knows (13, 12 or unstable)" >&2; exit 2 ;;
 esac
 scripts/setup.sh debootstrap
 
@@ -82,11 +90,11 @@ if [ ! -d "$with_dependencies" ]; then
     cp /etc/resolv.conf "$with_dependencies.partial/etc/resolv.conf"
     # shellcheck disable=SC2016 # expanded inside the chroot
     unshare --mount --fork sh -c '
-        root=$1; shift
+        root=$1; apt_options=$2; shift 2
         mount -t proc proc "$root/proc"
         mount --bind /dev "$root/dev"
-        chroot "$root" sh -c "apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $*"
-    ' sh "$with_dependencies.partial" "$packages" >"$with_dependencies.log" 2>&1 \
+        chroot "$root" sh -c "apt-get update -q $apt_options && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $*"
+    ' sh "$with_dependencies.partial" "$apt_options" "$packages" >"$with_dependencies.log" 2>&1 \
         || { tail -n 30 "$with_dependencies.log"; exit 1; }
     chroot "$with_dependencies.partial" useradd --create-home --home-dir /build builder
     mv "$with_dependencies.partial" "$with_dependencies"

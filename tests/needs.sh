@@ -7,8 +7,9 @@
 # skipped tests (which CTest prints at the end of its run) and exits with 77,
 # which CTest counts as skipped.
 # Usage: needs.sh TEST SKIPPED_LIST NEED... -- COMMAND [ARGUMENT...]
-# Each NEED is PROGRAM:PACKAGE, a program looked up in PATH, or
-# /FILE:PACKAGE, a file; PACKAGE is the Debian package that has it.
+# Each NEED is PROGRAM:PACKAGE, a program looked up in PATH, /FILE:PACKAGE,
+# a file, or !WHAT:PACKAGE, something the configure step did not find;
+# PACKAGE is the Debian package that has it.
 set -u
 test_name=$1
 skipped_list=$2
@@ -19,6 +20,7 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
     package=${1##*:}
     case $need in
         /*) [ -e "$need" ] ;;
+        !*) need=${need#!} && false ;;
         *) command -v "$need" >/dev/null 2>&1 ;;
     esac || missing="$missing, $need (Debian package $package)"
     shift

@@ -5,9 +5,12 @@
 # Starts the program where Qt cannot start and checks that it says why in
 # one line on standard error and exits with status 1: no abort, no core
 # dump, no advice to reinstall.
-# Usage: check_no_display.sh PROGRAM
+# Usage: check_no_display.sh PROGRAM QTPATHS
+# QTPATHS is the qtpaths of the Qt the program was built with, which says
+# where that Qt keeps its plugins.
 set -u
 program=$1
+qtpaths=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
@@ -39,9 +42,13 @@ check "unknown QT_QPA_PLATFORM" '^slopometer: no Qt platform plugin for "no-such
 # Plugins that are there but cannot be loaded: the offscreen one, and the
 # xcb one, Qt's default on Debian, each made to need a library that does not
 # exist.
-plugins=$(dirname "$(ldd "$program" | sed -n 's/.*libQt6Core\.so[^ ]* => \([^ ]*\).*/\1/p')")/qt6/plugins/platforms
+plugins=$("$qtpaths" --query QT_INSTALL_PLUGINS)/platforms
 mkdir "$scratch/platforms"
 for plugin in libqoffscreen.so libqxcb.so; do
+    if [ ! -f "$plugins/$plugin" ]; then
+        echo "FAIL: no $plugin in $plugins, where $qtpaths says Qt's plugins are"
+        exit 1
+    fi
     cp "$plugins/$plugin" "$scratch/platforms/"
     patchelf --add-needed libslopometer-missing.so.1 "$scratch/platforms/$plugin"
 done

@@ -16,17 +16,22 @@ set -u
 accepted='url-homepage-missing'
 report=$(appstreamcli "$1" --no-net --pedantic "$2" 2>&1)
 status=$?
-echo "$report"
 # One finding a line, indented by validate-tree: "W: component:line: tag ..."
 findings=$(echo "$report" | grep -E '^ *[EWIP]: ')
 failing=$(echo "$findings" | grep -E '^ *[EW]: ' | grep -v -E "^ *[EW]: [^ ]*: ($accepted)( |\$)")
 if [ -n "$failing" ]; then
+    echo "$report"
     echo "FAIL: appstreamcli $1 $2: errors or warnings:"
     echo "$failing"
     exit 1
 fi
 if [ $status -ne 0 ] && [ -z "$findings" ]; then
+    echo "$report"
     echo "FAIL: appstreamcli $1 $2 failed (status $status) and reported no finding"
     exit 1
 fi
-echo "PASS: appstreamcli $1 $2: no error or warning but those accepted ($accepted)"
+# appstreamcli's own verdict counts the accepted warning as a failure; the
+# findings are shown without it, and the accepted one said to be so.
+echo "$findings" | grep -E '^ *[IP]: '
+echo "$findings" | grep -E "^ *W: [^ ]*: ($accepted)( |\$)" | sed 's/^ */accepted: /; s/$/ (the program has no web site, and its metadata invents none)/'
+echo "PASS: appstreamcli $1 $2: no error, and no warning but those accepted ($accepted)"
