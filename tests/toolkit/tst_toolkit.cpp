@@ -143,6 +143,11 @@ private Q_SLOTS:
     void composedCharactersAreTyped();
     void hiddenBoxIsOutOfSightButStillReadAndWritten();
     void textBoxValueIsOnePlainRun();
+    void textRangesReadAsAsked_data();
+    void textRangesReadAsAsked();
+    void editsThroughAssistiveTechnologyKeepTheLimit_data();
+    void editsThroughAssistiveTechnologyKeepTheLimit();
+    void everyShownControlKnowsItsPlaceAmongItsSiblings();
     void spokenNameIsTheLabelsToo();
     void writtenBoxShowsItsTextFromTheStart();
     void focusArrivalSelectsTheWholeValue_data();
@@ -150,6 +155,8 @@ private Q_SLOTS:
     void defaultButtonIsMarkedWheneverNoButtonHasTheFocus();
     void menuBarKeyboardMode_data();
     void menuBarKeyboardMode();
+    void f10LeavesTheBarWithNoMenuOpen();
+    void menuBarGivesTheFocusBackToWhereItCameFromThisTime();
     void menuCommandLeavesTheFocusOnItsControl();
     void menuBarsDrawWithTheApplicationStyle();
     void windowIsFixedSizeWithoutMinimiseOrMaximise();
@@ -374,6 +381,105 @@ void ToolkitTest::textBoxValueIsOnePlainRun()
     QCOMPARE(limited->text(), QStringLiteral("one-"));
     editable->replaceText(0, 2, QStringLiteral("1"));
     QCOMPARE(box->text(), QStringLiteral("1.4"));
+}
+
+void ToolkitTest::textRangesReadAsAsked_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("expected");
+    // Of "-12.75", as a braille display asks for a part of it.
+    QTest::newRow("whole value") << 0 << 6 << "-12.75";
+    QTest::newRow("inside") << 2 << 4 << "2.";
+    QTest::newRow("first character") << 0 << 1 << "-";
+    QTest::newRow("empty range") << 3 << 3 << "";
+    QTest::newRow("at the end") << 4 << 6 << "75";
+    QTest::newRow("past the end") << 4 << 40 << "75";
+    QTest::newRow("wholly past the end") << 6 << 9 << "";
+    QTest::newRow("reversed") << 4 << 2 << "";
+}
+
+void ToolkitTest::textRangesReadAsAsked()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, expected);
+    QLineEdit *box = m_window->textBox("Text2");
+    setText(box, QStringLiteral("-12.75"));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    QCOMPARE(text->text(start, end), expected);
+}
+
+void ToolkitTest::editsThroughAssistiveTechnologyKeepTheLimit_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end"); // start == end: an insertion
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    // A box of four characters at most: what fits is taken, the rest is
+    // refused, and what was there stays whole.
+    QTest::newRow("insert into a full box, at the start") << "-1.5" << 0 << 0 << "9"
+                                                          << "-1.5";
+    QTest::newRow("insert into a full box, at the end") << "-1.5" << 4 << 4 << "25"
+                                                        << "-1.5";
+    QTest::newRow("insert that fits") << "1.5" << 0 << 0 << "-"
+                                      << "-1.5";
+    QTest::newRow("insert longer than the room") << "1.5" << 3 << 3 << "25"
+                                                 << "1.52";
+    QTest::newRow("replace, same length, full box") << "-1.5" << 1 << 2 << "7"
+                                                    << "-7.5";
+    QTest::newRow("replace, longer, full box") << "-1.5" << 1 << 2 << "789"
+                                               << "-7.5";
+    QTest::newRow("replace the whole value") << "-1.5" << 0 << 4 << "123456"
+                                             << "1234";
+    QTest::newRow("delete") << "-1.5" << 0 << 1 << ""
+                            << "1.5";
+    QTest::newRow("range past the end") << "1.5" << 2 << 9 << "7"
+                                        << "1.5";
+    QTest::newRow("reversed range") << "1.5" << 2 << 1 << "7"
+                                    << "1.5";
+}
+
+void ToolkitTest::editsThroughAssistiveTechnologyKeepTheLimit()
+{
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QLineEdit *box = m_window->textBox("Text1"); // four characters at most
+    setText(box, before);
+    QAccessibleEditableTextInterface *editable = QAccessible::queryAccessibleInterface(box)->editableTextInterface();
+    if (start == end)
+        editable->insertText(start, text);
+    else
+        editable->replaceText(start, end, text);
+    QCOMPARE(box->text(), after);
+}
+
+void ToolkitTest::everyShownControlKnowsItsPlaceAmongItsSiblings()
+{
+    // Assistive technology moves through a window by its tree: each child
+    // must find itself at the index its parent lists it at, and a hidden
+    // box must not take a place. (The probe's hidden box sits between two
+    // shown controls.)
+    QStringList reachedNames;
+    QList<QAccessibleInterface *> parents {QAccessible::queryAccessibleInterface(m_window)};
+    for (qsizetype p = 0; p < parents.size(); ++p) {
+        QAccessibleInterface *parent = parents[p];
+        for (int index = 0; index < parent->childCount(); ++index) {
+            QAccessibleInterface *child = parent->child(index);
+            QVERIFY(child != nullptr);
+            QCOMPARE(parent->indexOfChild(child), index);
+            QCOMPARE(child->parent()->object(), parent->object());
+            reachedNames << child->object()->objectName();
+            parents << child;
+        }
+    }
+    for (const char *control : {"Label1", "Text1", "Text2", "Other", "Press"})
+        QVERIFY2(reachedNames.contains(QLatin1String(control)), control);
+    QVERIFY(!reachedNames.contains(QStringLiteral("Hidden")));
 }
 
 void ToolkitTest::spokenNameIsTheLabelsToo()
@@ -601,6 +707,58 @@ void ToolkitTest::menuBarKeyboardMode()
     press(Qt::Key_Escape);
     QVERIFY(hasLeft());
     QCOMPARE(m_window->firstRuns + m_window->menuRuns + m_window->pressRuns, 2);
+}
+
+void ToolkitTest::f10LeavesTheBarWithNoMenuOpen()
+{
+    QWindow *window = m_window->windowHandle();
+    QLineEdit *text2 = m_window->textBox("Text2");
+    QMenuBar *const menuBar = m_window->menuBar();
+    const auto onTheBarWithNoMenuOpen = [&] {
+        return QApplication::focusWidget() == menuBar && menuBar->activeAction() != nullptr
+            && QApplication::activePopupWidget() == nullptr;
+    };
+
+    // Entered by Alt, on the first menu's title, closed.
+    QTest::keyClick(window, Qt::Key_Alt);
+    QVERIFY(onTheBarWithNoMenuOpen());
+    QTest::keyClick(window, Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), text2);
+    QCOMPARE(menuBar->activeAction(), nullptr);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+    // Entered by F10 (its menu open), then moved to the item without a menu.
+    reactivate(m_window);
+    QTest::keyClick(window, Qt::Key_F10);
+    QCOMPARE(QApplication::activePopupWidget(), m_window->menu);
+    QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(menuBar->activeAction(), m_window->menuItem);
+    QVERIFY(onTheBarWithNoMenuOpen());
+    QTest::keyClick(window, Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), text2);
+    QCOMPARE(menuBar->activeAction(), nullptr);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(m_window->firstRuns + m_window->menuRuns + m_window->pressRuns, 0);
+}
+
+void ToolkitTest::menuBarGivesTheFocusBackToWhereItCameFromThisTime()
+{
+    QWindow *window = m_window->windowHandle();
+    QLineEdit *text1 = m_window->textBox("Text1");
+    QLineEdit *text2 = m_window->textBox("Text2");
+    QPushButton *other = m_window->button("Other");
+    for (const auto &[key, control] : {std::pair<Qt::Key, QWidget *> {Qt::Key_Alt, text1},
+                                       {Qt::Key_Alt, text2},
+                                       {Qt::Key_F10, other},
+                                       {Qt::Key_F10, text1}}) {
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+        QTest::keyClick(window, key);
+        QCOMPARE(QApplication::focusWidget(), m_window->menuBar());
+        QTest::keyClick(window, key);
+        QCOMPARE(QApplication::focusWidget(), control);
+        reactivate(m_window);
+    }
 }
 
 void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
