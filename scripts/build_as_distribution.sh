@@ -10,13 +10,21 @@
 #    space, two jobs; `ctest --verbose`, so that every test's output lands in
 #    the log, as in a build log;
 # and checks what such a build must not do:
-#  - treat warnings as errors: the next compiler's new warning would stop it;
-#  - pass a flag of CPPFLAGS twice;
+#  - treat warnings as errors, or pass a flag of CPPFLAGS twice
+#    (scripts/check_compile_lines.sh);
 #  - fill the log with the offscreen platform's notes;
 #  - in an in-source build, touch a maintainer's debian/changelog or
 #    debian/copyright.
-# Prints the tests CTest skipped and why.
+# Prints the tests CTest skipped and why, and holds them to what is
+# installed (scripts/check_skipped_tests.sh):
+#
+#   scripts/build_as_distribution.sh [--every-tool | --without "PACKAGE..."]
+#
+# --every-tool: every test's tools are installed, so no test may skip;
+# --without: those packages are not, so each test needing one must skip.
 set -eu
+installed=${1:-}
+absent=${2:-}
 . scripts/report_failure.sh
 source_dir=$PWD
 build_dir="$source_dir/../build folder"
@@ -48,20 +56,14 @@ if ! ctest --test-dir "$build_dir" --verbose --parallel 2 >"$log" 2>&1; then
     exit 1
 fi
 sed -n '/tests passed/,$p' "$log"
+if [ -n "$installed" ]; then
+    step "checking the skipped tests against what is installed"
+    scripts/check_skipped_tests.sh "$build_dir" "$installed" "$absent"
+fi
 
 failed=0
 step "checking the compile lines"
-commands=$(grep '"command":' "$build_dir/compile_commands.json")
-if echo "$commands" | awk '{ for (i = 1; i <= NF; i++) if ($i == "-Werror") found = 1 } END { exit !found }'; then
-    echo "FAIL: warnings are errors in a distribution's build (-Werror)"
-    failed=1
-fi
-for flag in ${CPPFLAGS:-}; do
-    if ! echo "$commands" | awk -v flag="$flag" '{ n = 0; for (i = 1; i <= NF; i++) if ($i == flag) n++; if (n != 1) bad = 1 } END { exit bad }'; then
-        echo "FAIL: $flag (from CPPFLAGS) is not passed exactly once on every compile line"
-        failed=1
-    fi
-done
+scripts/check_compile_lines.sh "$build_dir/compile_commands.json" "${CPPFLAGS:-}" || failed=1
 
 step "checking the test log"
 notes='This plugin does not support|Maximum amount of warnings exceeded'

@@ -29,11 +29,12 @@ cd "$(dirname "$0")/.."
 
 debian=13
 groups="to build|for every test"
+tools=--every-tool
 speech=no
 while [ $# -gt 0 ]; do
     case $1 in
         --debian) debian=$2; shift ;;
-        --build-only) groups="to build" ;;
+        --build-only) groups="to build" tools=--without ;;
         --speech) speech=yes ;;
         *) echo "usage: $0 [--debian 13|12|unstable] [--build-only] [--speech]" >&2; exit 2 ;;
     esac
@@ -58,6 +59,7 @@ step "reading the build dependencies from the README"
 # The README's lines `apt-get install PACKAGE... # to build` and
 # `... # for every test`.
 packages=$(sed -n -E "s/^apt-get install (.*[^ ]) +# ($groups)\$/\\1/p" README.md | tr '\n' ' ')
+test_packages=$(sed -n -E "s/^apt-get install (.*[^ ]) +# for every test\$/\\1/p" README.md)
 [ -n "$packages" ] || { echo "FAIL: no build dependencies found in README.md"; exit 1; }
 echo "Debian $debian ($suite), build dependencies: $packages"
 if [ $speech = yes ]; then
@@ -120,16 +122,18 @@ step "building and testing in Debian $debian, as a user, offline"
 # with no interface up.
 # shellcheck disable=SC2016 # expanded by the inner shell
 unshare --mount --net --fork sh -c '
-    root=$1; dir=$2; speech=$3
+    root=$1; dir=$2; speech=$3; tools=$4; test_packages=$5
     mount -t proc proc "$root/proc"
     mount --rbind /dev "$root/dev"
     as_builder() {
         chroot --userspec=builder:builder "$root" /usr/bin/env -i HOME=/nonexistent LC_ALL=C \
             PATH=/usr/local/bin:/usr/bin:/bin "$@"
     }
-    as_builder sh -c "umask 002 && cd \"\$1\" && exec scripts/build_as_distribution.sh" sh "$dir" || exit 1
+    as_builder sh -c "cd \"\$1\" && exec scripts/check_isolation.sh" sh "$dir" || exit 1
+    as_builder sh -c "umask 002 && cd \"\$1\" && exec scripts/build_as_distribution.sh \"\$2\" \"\$3\"" \
+        sh "$dir" "$tools" "$test_packages" || exit 1
     [ "$speech" = yes ] || exit 0
     as_builder python3 "$dir/tests/speech/check_speech.py" "$dir/../build folder/app/slopometer"
-' sh "$root" "/build/with space/$top" "$speech"
+' sh "$root" "/build/with space/$top" "$speech" "$tools" "$test_packages"
 step "done"
 echo "PASS: Debian $debian ($suite): built and tested from $(basename "$tarball")"

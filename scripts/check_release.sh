@@ -33,4 +33,4 @@ tar -xzf "$tarball" -C "$scratch/with space"
 cd "$scratch/with space/$expected"
 # Offline: a network namespace of its own, with no interface up.
 if [ "$(id -u)" -eq 0 ]; then offline="unshare --net"; else offline="unshare --map-root-user --net"; fi
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C $offline sh -c 'umask 002 && exec scripts/build_as_distribution.sh'
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C $offline sh -c 'umask 002 && exec scripts/build_as_distribution.sh --every-tool'

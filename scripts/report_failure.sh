@@ -20,7 +20,8 @@ $1"
 
 finish() {
     status=$?
-    eval "$exit_actions"
+    # Every clean-up runs, and none changes what the script itself ended with.
+    eval "$exit_actions" || true
     [ "$status" -eq 0 ] || echo "FAIL: ${0##*/}: $current_step (exit status $status)"
     exit "$status"
 }

@@ -29,6 +29,8 @@ for preset in default sanitize; do
     echo "=== $preset build"
     if cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset"; then
         ctest --preset "$preset" || status=1
+        # Every test's tools are installed here: none may be skipped.
+        scripts/check_skipped_tests.sh "build/$preset" --every-tool || status=1
     else
         status=1
     fi

@@ -5,12 +5,14 @@
 # Starts the program where Qt cannot start and checks that it says why in
 # one line on standard error and exits with status 1: no abort, no core
 # dump, no advice to reinstall.
-# Usage: check_no_display.sh PROGRAM QTPATHS
+# Usage: check_no_display.sh PROGRAM QTPATHS WAYLAND_STAND_IN
 # QTPATHS is the qtpaths of the Qt the program was built with, which says
-# where that Qt keeps its plugins.
+# where that Qt keeps its plugins; WAYLAND_STAND_IN is a plugin file that
+# Qt takes for its Wayland platform plugin.
 set -u
 program=$1
 qtpaths=$2
+wayland_stand_in=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
@@ -33,9 +35,10 @@ check() { # description, the line expected (a grep pattern), then the environmen
 }
 
 no_display='^slopometer: could not open a display'
+free=$("$(dirname "$0")/free_display.sh") || exit 1
 check "DISPLAY unset" "$no_display"
-check "no server at DISPLAY=:93" "$no_display" DISPLAY=:93
-check "no server at DISPLAY=:93, xcb named" "$no_display with the \"xcb\" platform" DISPLAY=:93 QT_QPA_PLATFORM=xcb
+check "no server at DISPLAY=$free" "$no_display" DISPLAY=$free
+check "no server at DISPLAY=$free, xcb named" "$no_display with the \"xcb\" platform" DISPLAY=$free QT_QPA_PLATFORM=xcb
 check "unknown QT_QPA_PLATFORM" '^slopometer: no Qt platform plugin for "no-such-platform" is installed' \
     QT_QPA_PLATFORM=no-such-platform
 
@@ -61,5 +64,14 @@ check "a platform plugin that cannot be loaded" \
 # shellcheck disable=SC2086 # two assignments
 check "no platform named, the default platform's plugin cannot be loaded" \
     '^slopometer: a Qt platform plugin could not be loaded: .*libqxcb\.so.*libslopometer-missing\.so\.1' \
-    DISPLAY=:93 $broken_plugins
+    DISPLAY=$free $broken_plugins
+
+# Under a Wayland session (XDG_SESSION_TYPE) Qt starts its Wayland platform
+# when none is named; here its plugin is the stand-in, unloadable too.
+mkdir "$scratch/wayland"
+cp "$wayland_stand_in" "$scratch/wayland/libqwayland-generic.so"
+patchelf --add-needed libslopometer-missing.so.1 "$scratch/wayland/libqwayland-generic.so"
+check "a Wayland session, no platform named, the Wayland plugin cannot be loaded" \
+    '^slopometer: a Qt platform plugin could not be loaded: .*libqwayland-generic\.so.*libslopometer-missing\.so\.1' \
+    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=slopometer-no-such-display QT_QPA_PLATFORM_PLUGIN_PATH="$scratch/wayland"
 exit $failed

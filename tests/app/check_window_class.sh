@@ -27,6 +27,28 @@ if [ -z "${CHECK_ON_DISPLAY:-}" ]; then
     exit
 fi
 
+# A loaded build machine (load 10 on 2 cores, builds side by side) can take
+# many seconds to start an X client or to let openbox see a window; a minute
+# for each is ample there, and a check that hangs still ends.
+bound=60
+
+# wait_for DESCRIPTION COMMAND...: runs COMMAND every tenth of a second
+# until it succeeds, keeping its output in $seen; fails the check with what
+# it last printed when the bound runs out.
+wait_for() {
+    description=$1
+    shift
+    deadline=$(($(date +%s) + bound))
+    while :; do
+        if seen=$("$@" 2>&1); then return 0; fi
+        if [ "$(date +%s)" -ge "$deadline" ]; then
+            echo "FAIL: $description: not within $bound s; \`$*\` said last: ${seen:-nothing}"
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
 entry=$PREFIX/share/applications/org.slopometer.Slopometer.desktop
 expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 program=$(sed -n 's/^Exec=//p' "$entry")
@@ -35,19 +57,18 @@ program=$(sed -n 's/^Exec=//p' "$entry")
 step "starting openbox and the program"
 openbox >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+at_exit 'kill $wm 2>/dev/null || true'
+wait_for "openbox managing the display" wmctrl -m
 QT_QPA_PLATFORM=xcb "$PREFIX/bin/$program" &
 pid=$!
-at_exit 'kill $pid $wm 2>/dev/null || true'
+at_exit 'kill $pid 2>/dev/null || true'
 step "the window's class and icon"
 
-window=""
-for _ in $(seq 100); do
-    window=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Selection Screen".*/\1/p' | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window titled Selection Screen appeared"; exit 1; }
+selection_window() {
+    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Selection Screen".*/\1/p' | head -n 1 | grep .
+}
+wait_for "a window titled Selection Screen" selection_window
+window=$seen
 
 # WM_CLASS(STRING) = "instance", "class"
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
@@ -65,13 +86,15 @@ largest=$(echo "$sizes" | tr ' ' '\n' | sed -n 's/x.*//p' | sort -n | tail -n 1)
 step "the exit statuses"
 documented=$(zcat "$PREFIX/share/man/man1/$program.1.gz" | sed -n '/^\.SH EXIT STATUS/,/^\.SH/p' \
     | grep -o '^[0-9][0-9]*' | sort -n | tr '\n' ' ')
-for _ in $(seq 100); do wmctrl -l | grep -q "Selection Screen" && break; sleep 0.1; done
+managed() { wmctrl -l | grep "Selection Screen"; }
+wait_for "openbox listing the Selection Screen window" managed
+kill -0 $wm 2>/dev/null || { echo "FAIL: openbox ended before the window was closed"; exit 1; }
 wmctrl -c "Selection Screen" || { echo "FAIL: wmctrl could not ask the window to close"; exit 1; }
-# (Given 30 seconds: a program that goes on running fails the check.)
-for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill $pid 2>/dev/null || true
+ended() { ! kill -0 $pid 2>/dev/null; }
+wait_for "the program ending once its window is closed" ended
 closed=0; wait $pid || closed=$?
-failed=0; QT_QPA_PLATFORM=xcb DISPLAY=:93 timeout 30 "$PREFIX/bin/$program" 2>/dev/null || failed=$?
+no_display=$("$(dirname "$0")/free_display.sh")
+failed=0; QT_QPA_PLATFORM=xcb DISPLAY=$no_display timeout $bound "$PREFIX/bin/$program" 2>/dev/null || failed=$?
 observed=$(printf '%s\n' "$closed" "$failed" | sort -n -u | tr '\n' ' ')
 echo "exit statuses in the manual page: $documented; the program's: $observed(closed $closed, no display $failed)"
 [ "$documented" = "$observed" ] && [ "$closed" -eq 0 ] && [ "$failed" -eq 1 ] \

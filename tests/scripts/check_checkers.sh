@@ -1,0 +1,81 @@
+#!/bin/sh
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
+# The release checks' own checkers, each given a small fixture with the
+# fault it is there to find: each must fail, and say why. A checker that
+# passes here would let that fault through a distribution's build.
+# Usage: check_checkers.sh SOURCE_DIR
+set -u
+source_dir=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=0
+
+# expect STATUS DESCRIPTION PATTERN COMMAND...: COMMAND must exit with
+# STATUS (fail: any but 0) and print a line matching PATTERN.
+expect() {
+    expected_status=$1 description=$2 pattern=$3
+    shift 3
+    "$@" >"$scratch/out" 2>&1
+    status=$?
+    case $expected_status in
+        fail) [ $status -ne 0 ] ;;
+        *) [ $status -eq "$expected_status" ] ;;
+    esac && grep -q -E "$pattern" "$scratch/out"
+    if [ $? -eq 0 ]; then
+        echo "PASS: $description: $(grep -E "$pattern" "$scratch/out" | head -n 1)"
+    else
+        echo "FAIL: $description: exit status $status, expected $expected_status and /$pattern/; it printed:"
+        sed 's/^/    /' "$scratch/out"
+        failed=1
+    fi
+}
+
+# Compile lines as CMake writes them in compile_commands.json.
+compile_commands() { # file, then each line's flags
+    file=$1
+    shift
+    {
+        echo "["
+        for flags in "$@"; do
+            echo "{ \"directory\": \"/b\", \"command\": \"/usr/bin/c++ $flags -c /s/a.cpp\", \"file\": \"/s/a.cpp\" },"
+        done
+        echo "]"
+    } >"$scratch/$file"
+}
+cppflags="-Wdate-time -D_FORTIFY_SOURCE=2"
+compile_commands clean.json "-O2 -Wdate-time -D_FORTIFY_SOURCE=2 -Wall" "-g -Wdate-time -D_FORTIFY_SOURCE=2"
+compile_commands werror.json "-O2 -Wdate-time -D_FORTIFY_SOURCE=2 -Wall" "-Wdate-time -D_FORTIFY_SOURCE=2 -Werror"
+compile_commands twice.json "-O2 -Wdate-time -D_FORTIFY_SOURCE=2" "-Wdate-time -D_FORTIFY_SOURCE=2 -D_FORTIFY_SOURCE=2"
+checker=$source_dir/scripts/check_compile_lines.sh
+expect 0 "compile lines without a fault" '^PASS: 2 compile lines' "$checker" "$scratch/clean.json" "$cppflags"
+expect fail "compile lines with -Werror" '^FAIL: warnings are errors' "$checker" "$scratch/werror.json" "$cppflags"
+expect fail "compile lines with a flag of CPPFLAGS twice" '^FAIL: -D_FORTIFY_SOURCE=2 \(from CPPFLAGS\) is not passed exactly once' \
+    "$checker" "$scratch/twice.json" "$cppflags"
+
+# A script that fails after registering a clean-up that succeeds: its
+# status and its last line must still say that it failed, and where.
+cat >"$scratch/failing_script.sh" <<SCRIPT
+set -eu
+. "$source_dir/scripts/report_failure.sh"
+at_exit 'echo cleaned up'
+step "the step that fails"
+sh -c 'exit 3'
+echo "not reached"
+SCRIPT
+expect 3 "a failing script under report_failure.sh" \
+    '^FAIL: failing_script\.sh: the step that fails \(exit status 3\)$' sh "$scratch/failing_script.sh"
+cat >"$scratch/passing_script.sh" <<SCRIPT
+set -eu
+. "$source_dir/scripts/report_failure.sh"
+at_exit 'false'
+step "a step that passes"
+echo "done"
+SCRIPT
+expect 0 "a passing script under report_failure.sh, its clean-up failing" '^done$' sh "$scratch/passing_script.sh"
+if grep -q FAIL "$scratch/out"; then
+    echo "FAIL: a passing script was reported as failed"
+    failed=1
+fi
+exit $failed
