@@ -13,7 +13,7 @@ class WaylandPlatformStandIn : public QObject
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3" FILE
-                      "wayland_platform_stand_in.json")
+                          "wayland_platform_stand_in.json")
 };
 
 #include "wayland_platform_stand_in.moc"

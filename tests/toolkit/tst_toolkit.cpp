@@ -148,6 +148,7 @@ private Q_SLOTS:
     void editsThroughAssistiveTechnologyKeepTheLimit_data();
     void editsThroughAssistiveTechnologyKeepTheLimit();
     void everyShownControlKnowsItsPlaceAmongItsSiblings();
+    void charactersAreFoundWhereTheyAreDrawn();
     void spokenNameIsTheLabelsToo();
     void writtenBoxShowsItsTextFromTheStart();
     void focusArrivalSelectsTheWholeValue_data();
@@ -456,6 +457,36 @@ void ToolkitTest::editsThroughAssistiveTechnologyKeepTheLimit()
     else
         editable->replaceText(start, end, text);
     QCOMPARE(box->text(), after);
+}
+
+void ToolkitTest::charactersAreFoundWhereTheyAreDrawn()
+{
+    // A magnifier or a screen reader's mouse review asks which character is
+    // under a point, and where a character is drawn: the two must agree,
+    // side by side in the order of the text, as wide as the font draws it.
+    QLineEdit *box = m_window->textBox("Text2");
+    const QString value = QStringLiteral("-12.75W1");
+    setText(box, value);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    const QFontMetrics metrics(box->font());
+    QRect previous;
+    int widths = 0;
+    for (int offset = 0; offset < value.size(); ++offset) {
+        const QRect drawn = text->characterRect(offset);
+        QVERIFY(drawn.width() > 0);
+        widths += drawn.width();
+        if (offset > 0)
+            QCOMPARE(drawn.left(), previous.left() + previous.width());
+        QCOMPARE(text->offsetAtPoint(drawn.center()), offset);
+        QCOMPARE(text->offsetAtPoint(drawn.topLeft()), offset);
+        QCOMPARE(text->offsetAtPoint(drawn.bottomRight()), offset);
+        previous = drawn;
+    }
+    QCOMPARE(widths, metrics.horizontalAdvance(value));
+    // Beside the text, and past its end, there is no character.
+    QCOMPARE(text->offsetAtPoint(previous.topRight() + QPoint(metrics.averageCharWidth(), 0)), -1);
+    QCOMPARE(text->offsetAtPoint(text->characterRect(0).topLeft() - QPoint(1, 0)), -1);
+    QCOMPARE(text->characterRect(static_cast<int>(value.size())), QRect());
 }
 
 void ToolkitTest::everyShownControlKnowsItsPlaceAmongItsSiblings()

@@ -3,12 +3,8 @@
 
 #include "application.h"
 
-#include "client_area.h"
 #include "menu_bar_style.h"
 #include "start_failure.h"
-#include "text_box_accessible.h"
-
-#include <QAccessible>
 
 #include <QByteArray>
 
@@ -74,9 +70,6 @@ Application::Application(int argc, char *argv[])
 {
     finishStart();
     setStyle(new MenuBarStyle(style()));
-    // What assistive technology is told of the program's own controls.
-    QAccessible::installFactory(TextBoxAccessible::create);
-    QAccessible::installFactory(ClientArea::createAccessible);
 }
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 

@@ -42,17 +42,23 @@ private:
     }
 };
 
+QAccessibleInterface *createAccessible(const QString & /*className*/, QObject *object)
+{
+    auto *area = qobject_cast<ClientArea *>(object);
+    return area != nullptr ? new ClientAreaAccessible(area) : nullptr;
+}
+
 } // namespace
 
 ClientArea::ClientArea(QWidget *parent)
     : QWidget(parent)
 {
-}
-
-QAccessibleInterface *ClientArea::createAccessible(const QString & /*className*/, QObject *object)
-{
-    auto *area = qobject_cast<ClientArea *>(object);
-    return area != nullptr ? new ClientAreaAccessible(area) : nullptr;
+    // Before the first area is ever asked about, and once for all of them.
+    static const bool accessibleAsClientArea = [] {
+        QAccessible::installFactory(createAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsClientArea);
 }
 
 } // namespace toolkit

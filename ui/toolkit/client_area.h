@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-class QAccessibleInterface;
-
 namespace toolkit {
 
 // The client area of a form window, which holds its controls.
@@ -20,9 +18,6 @@ class ClientArea : public QWidget
 
 public:
     explicit ClientArea(QWidget *parent = nullptr);
-
-    // For QAccessible::installFactory: the interface of every ClientArea.
-    static QAccessibleInterface *createAccessible(const QString &className, QObject *object);
 };
 
 } // namespace toolkit

@@ -3,6 +3,8 @@
 
 #include "text_box.h"
 
+#include "text_box_accessible.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,6 +14,12 @@ namespace toolkit {
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    // Before the first box is ever asked about, and once for all of them.
+    static const bool accessibleAsTextBox = [] {
+        QAccessible::installFactory(TextBoxAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsTextBox);
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)

@@ -121,17 +121,25 @@ QRect TextBoxAccessible::characterRect(int offset) const
         return {};
     // The text is laid out in one line in the box's font; the cursor's
     // rectangle tells where that line stands after any scrolling.
+    // Each edge is measured from the start of the text, so that the
+    // rectangles of neighbouring characters meet, without overlap.
     const QFontMetrics metrics(box()->font());
     const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int left = cursor.center().x() + metrics.horizontalAdvance(value.left(offset))
-        - metrics.horizontalAdvance(value.left(box()->cursorPosition()));
-    const QRect local(left, cursor.top(), metrics.horizontalAdvance(value.mid(offset, 1)), cursor.height());
+    const int origin = cursor.center().x() - metrics.horizontalAdvance(value.left(box()->cursorPosition()));
+    const int left = origin + metrics.horizontalAdvance(value.left(offset));
+    const int right = origin + metrics.horizontalAdvance(value.left(offset + 1));
+    const QRect local(left, cursor.top(), right - left, cursor.height());
     return {box()->mapToGlobal(local.topLeft()), local.size()};
 }
 
 int TextBoxAccessible::offsetAtPoint(const QPoint &point) const
 {
-    for (int offset = 0; offset < characterCount(); ++offset) {
+    // The box lays its text out once and finds the nearest cursor position
+    // in it; the character at the point is the one before that position or
+    // the one after, whichever holds the point first. Two rectangles, not
+    // one per character: a long pasted value must not make this quadratic.
+    const int nearest = box()->cursorPositionAt(box()->mapFromGlobal(point));
+    for (const int offset : {nearest - 1, nearest}) {
         if (characterRect(offset).contains(point))
             return offset;
     }
