@@ -8,6 +8,7 @@
 #    program, timed over RUNS alternating runs (default 30) on a virtual X
 #    server, then counted in instructions under callgrind;
 #  - Calculate from the click to the box, in the real windows (offscreen);
+#  - a text box's accessibility queries on values up to 100,000 characters;
 #  - resident memory over 1,500 Calculates after 100 to warm up, on a
 #    virtual X server, where message boxes are drawn with their button icons.
 set -eu
@@ -24,5 +25,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench/startup_bench build/ben
     build/bench/bench/minimal_window "$PWD/build/bench/bench/libfirst_paint_probe.so" "$runs"
 echo "=== calculate"
 QT_QPA_PLATFORM=offscreen build/bench/bench/calculate_bench 2>/dev/null
+echo "=== a text box's accessibility queries on long values"
+QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_accessible_bench 2>/dev/null
 echo "=== memory"
 xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench/message_memory_bench 1500 2>/dev/null
