@@ -3,7 +3,7 @@
 
 #include "ui/toolkit/application.h"
 
-#include <QProxyStyle>
+#include <QStyle>
 #include <QTest>
 
 #include <array>
@@ -33,12 +33,10 @@ void CommandLineTest::reverseIsNotRead()
 
 void CommandLineTest::styleIsNotRead()
 {
-    // The application's style is the menu bar's proxy; what the user sees
-    // is drawn by the style under it, the one Qt chose.
-    const auto *proxy = qobject_cast<const QProxyStyle *>(QApplication::style());
-    QVERIFY(proxy != nullptr);
-    const QString drawnWith = proxy->baseStyle()->name();
-    QVERIFY2(!drawnWith.isEmpty(), "the style under the proxy has no name");
+    // What the user sees is drawn by the style Qt chose, not the one the
+    // command line names.
+    const QString drawnWith = QApplication::style()->name();
+    QVERIFY2(!drawnWith.isEmpty(), "the application's style has no name");
     QVERIFY2(drawnWith.compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0, qPrintable(drawnWith));
 }
 

@@ -61,14 +61,12 @@ public:
     ProbeWindow()
         : FormWindow(QStringLiteral("Probe"), ProbeClientSize, ProbeControls)
         , menu(addMenu(QStringLiteral("Menu")))
-        , firstItem(menu->addAction(QStringLiteral("First")))
-        , menuItem(addMenuItem(QStringLiteral("Item")))
+        , firstItem(addMenuItem(menu, QStringLiteral("First"), dispatching(this, &ProbeWindow::firstItem_Click)))
+        , menuItem(addMenuItem(QStringLiteral("Item"), dispatching(this, &ProbeWindow::menuItem_Click)))
     {
-        menu->addAction(QStringLiteral("Second"));
+        addMenuItem(menu, QStringLiteral("Second"), [] {});
         onClick(button("Press"), this, &ProbeWindow::Press_Click);
         onClick(button("Other"), this, &ProbeWindow::Other_Click);
-        onClick(firstItem, this, &ProbeWindow::firstItem_Click);
-        onClick(menuItem, this, &ProbeWindow::menuItem_Click);
     }
 
     void Press_Click()
@@ -159,7 +157,7 @@ private Q_SLOTS:
     void f10LeavesTheBarWithNoMenuOpen();
     void menuBarGivesTheFocusBackToWhereItCameFromThisTime();
     void menuCommandLeavesTheFocusOnItsControl();
-    void menuBarsDrawWithTheApplicationStyle();
+    void menuBarDrawsWithItsOwnStyleOverTheApplications();
     void windowIsFixedSizeWithoutMinimiseOrMaximise();
     void everyCaptionShowsWhole();
     void pressButtonRunsTheHandlerAndLeavesTheFocus();
@@ -815,13 +813,16 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     QCOMPARE(text1->text(), QStringLiteral("9"));
 }
 
-void ToolkitTest::menuBarsDrawWithTheApplicationStyle()
+void ToolkitTest::menuBarDrawsWithItsOwnStyleOverTheApplications()
 {
-    // One style for the whole application, wrapping the one Qt chose.
-    auto *style = qobject_cast<MenuBarStyle *>(QApplication::style());
+    // The bar's own style, going with the bar, over a style of the kind Qt
+    // chose for the application, which stays as it is for everything else.
+    auto *style = qobject_cast<MenuBarStyle *>(m_window->menuBar()->style());
     QVERIFY(style != nullptr);
-    QVERIFY(style->baseStyle() != nullptr);
-    QCOMPARE(m_window->menuBar()->style(), QApplication::style());
+    QCOMPARE(style->parent(), m_window->menuBar());
+    QCOMPARE(style->baseStyle()->name(), QApplication::style()->name());
+    QVERIFY(qobject_cast<MenuBarStyle *>(QApplication::style()) == nullptr);
+    QCOMPARE(m_window->textBox("Text1")->style(), QApplication::style());
 }
 
 void ToolkitTest::windowIsFixedSizeWithoutMinimiseOrMaximise()
@@ -1037,12 +1038,16 @@ void ToolkitTest::dispatchReportsArithmeticFailures()
 void ToolkitTest::dispatchKeepsEveryOtherExceptionOutOfTheEventLoop()
 {
     MessageCatcher messages;
-    m_window->pressAction = [] { throw std::runtime_error("unexpected"); };
-    QTest::mouseClick(m_window->button("Press"), Qt::LeftButton);
-    const QList<ShownMessage> shown = messages.take();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].icon, QMessageBox::Warning);
-    QVERIFY(m_window->isVisible());
+    // A standard exception, and one of no standard type at all.
+    const std::function<void()> throwers[] = {[] { throw std::runtime_error("unexpected"); }, [] { throw 42; }};
+    for (const std::function<void()> &thrower : throwers) {
+        m_window->pressAction = thrower;
+        QTest::mouseClick(m_window->button("Press"), Qt::LeftButton);
+        const QList<ShownMessage> shown = messages.take();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, QMessageBox::Warning);
+        QVERIFY(m_window->isVisible());
+    }
 }
 
 void ToolkitTest::showWindowKeepsOneInstance()

@@ -3,13 +3,13 @@
 
 #include "application.h"
 
-#include "menu_bar_style.h"
 #include "start_failure.h"
 
 #include <QByteArray>
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace toolkit {
@@ -19,21 +19,29 @@ namespace {
 int programArgc = 0;
 char *programArgv[] = {nullptr, nullptr};
 
+// A message with where it was written, as Qt's handler is to show it.
 struct HeldMessage
 {
     QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
     QByteArray category;
     QString text;
 };
 
-// What Qt says while it opens the display, kept until it has succeeded.
+// What Qt says while it opens the display, kept until it has succeeded:
+// from any thread that logs meanwhile (Qt's own start threads among them).
+std::mutex heldMessagesMutex;
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler previousHandler = nullptr;
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type != QtFatalMsg) {
-        heldMessages.push_back({type, QByteArray(context.category), text});
+        const std::scoped_lock lock(heldMessagesMutex);
+        heldMessages.push_back({type, QByteArray(context.file), context.line, QByteArray(context.function),
+                                QByteArray(context.category), text});
         return;
     }
     // Qt would abort, after advice to reinstall the program: a missing
@@ -55,22 +63,26 @@ int &prepareStart(int argc, char *argv[])
 void finishStart()
 {
     qInstallMessageHandler(previousHandler);
+    std::vector<HeldMessage> held;
+    {
+        const std::scoped_lock lock(heldMessagesMutex);
+        held.swap(heldMessages);
+    }
     // qInstallMessageHandler() hands back Qt's default handler when no other was installed.
-    for (const HeldMessage &held : heldMessages)
-        previousHandler(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
-    heldMessages.clear();
+    for (const HeldMessage &message : held) {
+        const QMessageLogContext context(message.file.isNull() ? nullptr : message.file.constData(), message.line,
+                                         message.function.isNull() ? nullptr : message.function.constData(),
+                                         message.category.constData());
+        previousHandler(message.type, context, message.text);
+    }
 }
 
 } // namespace
 
-// The analyser cannot see that setStyle() hands the style to the application.
-// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 Application::Application(int argc, char *argv[])
     : QApplication(prepareStart(argc, argv), programArgv)
 {
     finishStart();
-    setStyle(new MenuBarStyle(style()));
 }
-// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace toolkit

@@ -12,8 +12,6 @@ namespace toolkit {
 // (-reverse, -style, -platform, …) from the command line. The toolkit's
 // environment (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM) works as usual.
 //
-// Its style is the one Qt chose, wrapped in MenuBarStyle.
-//
 // When Qt cannot start (no display, or a platform plugin missing or broken),
 // the program says why in one line on standard error and exits with status 1.
 class Application : public QApplication

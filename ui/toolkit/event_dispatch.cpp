@@ -34,7 +34,7 @@ void dispatch(QWidget *window, const std::function<void()> &handler)
         handler();
     } catch (const geometry::ArithmeticError &error) {
         reportArithmeticError(window, error.kind());
-    } catch (const std::exception &) {
+    } catch (...) {
         // Not expected from any command; still never let it unwind into Qt.
         showMessage(window, QStringLiteral("The command could not be completed."), QStringLiteral("Unexpected Error"),
                     geometry::MessageIcon::Warning);

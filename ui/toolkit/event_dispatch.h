@@ -4,15 +4,14 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QAction>
 
 #include <functional>
 
 namespace toolkit {
 
 // Runs one click handler. Every button and menu handler goes through here,
-// so a failing calculation is reported in one place and no exception ever
-// reaches Qt's event loop; the program carries on afterwards.
+// so a failing calculation is reported in one place and no exception of any
+// type reaches Qt's event loop; the program carries on afterwards.
 void dispatch(QWidget *window, const std::function<void()> &handler);
 
 // A slot that runs the window's handler through dispatch.
@@ -26,14 +25,6 @@ template<class Window>
 void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
 {
     QObject::connect(button, &QAbstractButton::clicked, window, dispatching(window, handler));
-}
-
-// A menu item's command runs once its menu bar has given the keyboard focus
-// back (see MenuBar).
-template<class Window>
-void onClick(QAction *item, Window *window, void (Window::*handler)())
-{
-    QObject::connect(item, &QAction::triggered, window, dispatching(window, handler));
 }
 
 } // namespace toolkit

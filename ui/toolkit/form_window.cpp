@@ -92,9 +92,14 @@ QMenu *FormWindow::addMenu(const QString &caption)
     return formMenuBar()->addMenu(caption);
 }
 
-QAction *FormWindow::addMenuItem(const QString &caption)
+QAction *FormWindow::addMenuItem(QMenu *menu, const QString &caption, std::function<void()> command)
 {
-    return formMenuBar()->addAction(caption);
+    return formMenuBar()->addItem(menu, caption, std::move(command));
+}
+
+QAction *FormWindow::addMenuItem(const QString &caption, std::function<void()> command)
+{
+    return formMenuBar()->addItem(caption, std::move(command));
 }
 
 void FormWindow::markDefaultButton()
@@ -228,12 +233,6 @@ QLabel *FormWindow::label(std::string_view name) const
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && m_menuBar != nullptr) {
-        m_menuBar->toggleFromKeyboard();
-        event->accept();
-        return;
-    }
-
     // Text boxes pass Enter on to their window; a focused push button has
     // already taken it. Esc, with no cancel button, falls through unused.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -40,9 +41,12 @@ public:
                QWidget *parent = nullptr);
     ~FormWindow() override;
 
-    // The menu bar: drop-down menus and items that run at once, left to right.
+    // The menu bar: drop-down menus and items, left to right. An item runs
+    // its command once the bar has given the keyboard focus back; menu is
+    // a drop-down menu of the bar, or none for an item on the bar itself.
     QMenu *addMenu(const QString &caption);
-    QAction *addMenuItem(const QString &caption);
+    QAction *addMenuItem(QMenu *menu, const QString &caption, std::function<void()> command);
+    QAction *addMenuItem(const QString &caption, std::function<void()> command);
 
     // Names a control for assistive technology, and the label that names it
     // on screen too: a screen reader may read a control by its label alone.

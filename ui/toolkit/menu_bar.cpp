@@ -3,16 +3,28 @@
 
 #include "menu_bar.h"
 
+#include "menu_bar_style.h"
+
 #include <QActionEvent>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShortcut>
 
 namespace toolkit {
 
 MenuBar::MenuBar(QWidget *parent)
     : QMenuBar(parent)
 {
+    auto *style = new MenuBarStyle; // over the application's style, whatever it is
+    style->setParent(this);
+    setStyle(style);
+
+    // F10 from anywhere in the window while it is active; with a menu open,
+    // the menu hands the key on to the bar (keyPressEvent).
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), parent, this, &MenuBar::toggleFromKeyboard);
+    f10->setContext(Qt::WindowShortcut);
+
     // However the bar takes the focus (Alt, F10), it remembers from where.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, const QWidget *now) {
         if (now == this && old != nullptr && old->window() == window())
@@ -56,16 +68,27 @@ void MenuBar::leaveIfIdle()
         leave();
 }
 
-void MenuBar::watchItem(QAction *item)
+QAction *MenuBar::addItem(QMenu *menu, const QString &caption, std::function<void()> command)
 {
-    // Connected as the item is added, before its command is: the mode ends
-    // before the command runs (slots run in the order they were connected).
-    if (item->menu() == nullptr)
-        connect(item, &QAction::triggered, this, &MenuBar::leave, Qt::UniqueConnection);
+    QAction *item = menu != nullptr ? menu->addAction(caption) : addAction(caption);
+    // The mode ends before the command runs: slots run in the order they
+    // were connected.
+    connect(item, &QAction::triggered, this, &MenuBar::leave);
+    connect(item, &QAction::triggered, this, std::move(command));
+    return item;
+}
+
+QAction *MenuBar::addItem(const QString &caption, std::function<void()> command)
+{
+    return addItem(nullptr, caption, std::move(command));
 }
 
 void MenuBar::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        toggleFromKeyboard(); // handed on by an open menu, or the bar's own
+        return;
+    }
     QMenuBar::keyPressEvent(event); // Esc leaves Qt's keyboard mode but keeps the focus here
     leaveIfIdle();
 }
@@ -75,12 +98,8 @@ void MenuBar::actionEvent(QActionEvent *event)
     QMenuBar::actionEvent(event);
     if (event->type() != QEvent::ActionAdded)
         return;
-    QAction *added = event->action();
-    watchItem(added);
-    if (QMenu *menu = added->menu()) {
-        menu->installEventFilter(this); // for its items as they are added, and Esc
-        for (QAction *item : menu->actions())
-            watchItem(item);
+    if (QMenu *menu = event->action()->menu()) {
+        menu->installEventFilter(this); // for Esc
         // A menu closed otherwise (a click elsewhere) may leave the focus
         // here with no current item. Queued: the bar clears its current item
         // only after the menu has been hidden, and a queued call runs once
@@ -95,8 +114,6 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
     auto *menu = qobject_cast<QMenu *>(watched);
     if (menu == nullptr || menu->parentWidget() != this)
         return QMenuBar::eventFilter(watched, event);
-    if (event->type() == QEvent::ActionAdded)
-        watchItem(static_cast<QActionEvent *>(event)->action());
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
         // Qt would close the menu and keep the bar; Esc leaves both, as on GTK desktops.
         leave();

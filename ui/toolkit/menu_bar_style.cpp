@@ -7,11 +7,6 @@
 
 namespace toolkit {
 
-MenuBarStyle::MenuBarStyle(QStyle *base)
-    : QProxyStyle(base)
-{
-}
-
 void MenuBarStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {

@@ -7,8 +7,9 @@
 
 namespace toolkit {
 
-// The application's style, with the menu bar's keyboard mode made visible
-// and always available; everything else is drawn by the style it wraps.
+// A menu bar's style: the application's, with the bar's keyboard mode made
+// visible and always available; everything else is drawn by the
+// application's style.
 //
 // Fusion highlights a menu-bar item only while its menu is open, so after
 // Alt or F10 nothing showed which item Enter would run. Here the current
@@ -19,8 +20,9 @@ class MenuBarStyle : public QProxyStyle
     Q_OBJECT
 
 public:
-    // Takes ownership of base, which is the application's own style.
-    explicit MenuBarStyle(QStyle *base);
+    // Over a style of the application's kind, its own (QProxyStyle makes
+    // one when given none).
+    MenuBarStyle() = default;
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override;

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStyle>
-#include <QTimer>
 
 #include <memory>
 
@@ -42,9 +41,6 @@ public:
         : m_box(box)
         , m_window(box->parentWidget() != nullptr ? box->parentWidget()->window() : nullptr)
     {
-        m_bringBack.setSingleShot(true);
-        m_bringBack.setInterval(0);
-        connect(&m_bringBack, &QTimer::timeout, this, &BoxInView::bringBack);
         m_box->installEventFilter(this);
         if (!m_window.isNull())
             m_window->installEventFilter(this);
@@ -65,17 +61,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // Not from inside the state change, where undoing it would be undone
-        // in turn: a zero-time timer fires only once the event loop has
-        // delivered every event already queued, the window manager's new
-        // state among them.
-        if (event->type() == QEvent::WindowStateChange && static_cast<QWidget *>(watched)->isMinimized())
-            m_bringBack.start();
+        // in turn: a queued call runs once control is back in the event loop.
+        if (event->type() == QEvent::WindowStateChange && static_cast<QWidget *>(watched)->isMinimized()
+            && !m_bringBackQueued) {
+            m_bringBackQueued = true;
+            QMetaObject::invokeMethod(this, &BoxInView::bringBack, Qt::QueuedConnection);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     void bringBack()
     {
+        m_bringBackQueued = false;
         if (m_box.isNull() || !m_box->isVisible())
             return; // dismissed in the meantime
         if (!m_window.isNull())
@@ -87,7 +85,7 @@ private:
 
     QPointer<QWidget> m_box;
     QPointer<QWidget> m_window;
-    QTimer m_bringBack;
+    bool m_bringBackQueued = false; // the box and its window go down together: one call for both
 };
 
 } // namespace

@@ -96,12 +96,16 @@ RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
     , Label12(label("Label12"))
     , Label13(label("Label13"))
     , mnuAction(addMenu(QStringLiteral("Action")))
-    , mnuCalculate(mnuAction->addAction(QStringLiteral("Calculate")))
-    , mnuClear(mnuAction->addAction(QStringLiteral("Clear all")))
-    , mnuDefault(mnuAction->addAction(QStringLiteral("Default values")))
-    , mnuClose(mnuAction->addAction(QStringLiteral("Close")))
-    , mnuRead(addMenuItem(QStringLiteral("Read Me!!")))
-    , mnuHelp(addMenuItem(QStringLiteral("Help")))
+    , mnuCalculate(addMenuItem(mnuAction, QStringLiteral("Calculate"),
+                               toolkit::dispatching(this, &RelationWindow::mnuCalculate_Click)))
+    , mnuClear(addMenuItem(mnuAction, QStringLiteral("Clear all"),
+                           toolkit::dispatching(this, &RelationWindow::mnuClear_Click)))
+    , mnuDefault(addMenuItem(mnuAction, QStringLiteral("Default values"),
+                             toolkit::dispatching(this, &RelationWindow::mnuDefault_Click)))
+    , mnuClose(
+          addMenuItem(mnuAction, QStringLiteral("Close"), toolkit::dispatching(this, &RelationWindow::mnuClose_Click)))
+    , mnuRead(addMenuItem(QStringLiteral("Read Me!!"), toolkit::dispatching(this, &RelationWindow::mnuRead_Click)))
+    , mnuHelp(addMenuItem(QStringLiteral("Help"), toolkit::dispatching(this, &RelationWindow::mnuHelp_Click)))
     , m_kind(design.kind)
 {
     // The worked example is where the window starts: its design's initial texts.
@@ -115,12 +119,6 @@ RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
     toolkit::onClick(Command2, this, &RelationWindow::Command2_Click);
     toolkit::onClick(Command3, this, &RelationWindow::Command3_Click);
     toolkit::onClick(Command4, this, &RelationWindow::Command4_Click);
-    toolkit::onClick(mnuCalculate, this, &RelationWindow::mnuCalculate_Click);
-    toolkit::onClick(mnuClear, this, &RelationWindow::mnuClear_Click);
-    toolkit::onClick(mnuDefault, this, &RelationWindow::mnuDefault_Click);
-    toolkit::onClick(mnuClose, this, &RelationWindow::mnuClose_Click);
-    toolkit::onClick(mnuRead, this, &RelationWindow::mnuRead_Click);
-    toolkit::onClick(mnuHelp, this, &RelationWindow::mnuHelp_Click);
 }
 
 std::array<QLineEdit *, 8> RelationWindow::coordinateBoxes() const
