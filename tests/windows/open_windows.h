@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "application_loop.h"
+
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/parallel.h"
 #include "ui/windows/perpend.h"
@@ -10,8 +12,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QTest>
 #include <QList>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 // The visible top-level windows of one class.
@@ -35,6 +39,26 @@ Window *openedBy(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
     const QList<Window *> open = openWindows<Window>();
     return open.size() == 1 ? open.constFirst() : nullptr;
+}
+
+// A relation window test's start: the selection window, then the relation
+// window its button opens, active, as a student opens it.
+template<class Window>
+void openFromSelect(QPointer<windows::Select> &select, QPointer<Window> &window,
+                    QPushButton *const windows::Select::*button)
+{
+    select = toolkit::showWindow<windows::Select>();
+    window = openedBy<Window>(select->*button);
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// A relation window test's end: every window closed, the tested one released.
+template<class Window>
+void closeAfterTest(const QPointer<Window> &window)
+{
+    closeEveryWindow();
+    QVERIFY(window.isNull());
 }
 
 // Shows one of the program's windows, named by its class.

@@ -163,8 +163,7 @@ void HostileInputTest::typedTextSurvivesEveryFailure()
         {"4", "8", "1e999999", "20", "6", "16", "12", "8"},                // reading overflows
         {"1e100", "2e100", "0", "1e300", "1e100", "2e100", "0", "-1e300"}, // the product overflows
     };
-    QLineEdit *const boxes[] = {window->Text1, window->Text2, window->Text3, window->Text4,
-                                window->Text5, window->Text6, window->Text7, window->Text8};
+    const auto boxes = window->coordinateBoxes();
     for (const QStringList &row : rows) {
         for (int i = 0; i < 8; ++i) {
             boxes[i]->clear();

@@ -61,16 +61,12 @@ private:
 
 void ParallelTest::init()
 {
-    m_select = toolkit::showWindow<Select>();
-    m_window = openedBy<Parallel>(m_select->Command2);
-    QVERIFY(m_window != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    openFromSelect(m_select, m_window, &Select::Command2);
 }
 
 void ParallelTest::cleanup()
 {
-    closeEveryWindow();
-    QVERIFY(m_window.isNull());
+    closeAfterTest(m_window);
 }
 
 void ParallelTest::opensWithItsDesign()
@@ -78,8 +74,7 @@ void ParallelTest::opensWithItsDesign()
     // Captions, chain and limits are in the designs test; here the texts.
     QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
     QCOMPARE(resultTexts(m_window), InitialResults);
-    for (QLineEdit *box : {m_window->Text1, m_window->Text2, m_window->Text3, m_window->Text4, m_window->Text5,
-                           m_window->Text6, m_window->Text7, m_window->Text8})
+    for (QLineEdit *box : m_window->coordinateBoxes())
         QCOMPARE(box->toolTip(), QStringLiteral("Enter a value here."));
     QVERIFY(m_window->Text9->toolTip().isEmpty());
     QVERIFY(m_window->Text10->toolTip().isEmpty());

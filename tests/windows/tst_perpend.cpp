@@ -63,16 +63,12 @@ private:
 
 void PerpendTest::init()
 {
-    m_select = toolkit::showWindow<Select>();
-    m_window = openedBy<Perpend>(m_select->Command1);
-    QVERIFY(m_window != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    openFromSelect(m_select, m_window, &Select::Command1);
 }
 
 void PerpendTest::cleanup()
 {
-    closeEveryWindow();
-    QVERIFY(m_window.isNull());
+    closeAfterTest(m_window);
 }
 
 void PerpendTest::pressHelp(int times)

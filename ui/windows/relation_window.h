@@ -84,11 +84,13 @@ public:
     QAction *const mnuRead;
     QAction *const mnuHelp;
 
+    // Text1 to Text8: x(1), x(2), y(1), y(2) of line I, then of line II.
+    [[nodiscard]] std::array<QLineEdit *, 8> coordinateBoxes() const;
+
 protected:
     RelationWindow(const RelationDesign &design, QWidget *parent);
 
 private:
-    [[nodiscard]] std::array<QLineEdit *, 8> coordinateBoxes() const;
     void nameForScreenReaders(std::span<const toolkit::ControlRow> controls);
 
     std::array<QString, 8> m_defaultValues; // Text1 to Text8
