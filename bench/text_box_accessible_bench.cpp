@@ -26,32 +26,41 @@ QString longValue(int length)
     return value.left(length);
 }
 
+// A shown box without a limit, holding a value of the benchmark's length,
+// and what assistive technology asks it through.
+struct LongBox
+{
+    explicit LongBox(int length)
+    {
+        box.setMaxLength(std::numeric_limits<int>::max()); // as a box without a limit has it
+        box.resize(600, 30);
+        box.show();
+        box.setText(longValue(length));
+        text = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    }
+
+    toolkit::TextBox box;
+    QAccessibleTextInterface *text = nullptr;
+};
+
 void characterAtPoint(benchmark::State &state)
 {
-    toolkit::TextBox box;
-    box.setMaxLength(std::numeric_limits<int>::max()); // as a box without a limit has it
-    box.resize(600, 30);
-    box.show();
-    box.setText(longValue(static_cast<int>(state.range(0))));
-    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    const auto length = static_cast<int>(state.range(0));
+    LongBox longBox(length);
     // The value is shown from its end, the cursor there: the last character is in view.
-    const QPoint point = text->characterRect(static_cast<int>(state.range(0)) - 1).center();
+    const QPoint point = longBox.text->characterRect(length - 1).center();
     for (auto _ : state)
-        benchmark::DoNotOptimize(text->offsetAtPoint(point));
-    state.SetComplexityN(state.range(0));
+        benchmark::DoNotOptimize(longBox.text->offsetAtPoint(point));
+    state.SetComplexityN(length);
 }
 
 void characterRectangle(benchmark::State &state)
 {
-    toolkit::TextBox box;
-    box.setMaxLength(std::numeric_limits<int>::max()); // as a box without a limit has it
-    box.resize(600, 30);
-    box.show();
-    box.setText(longValue(static_cast<int>(state.range(0))));
-    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    const auto length = static_cast<int>(state.range(0));
+    LongBox longBox(length);
     for (auto _ : state)
-        benchmark::DoNotOptimize(text->characterRect(static_cast<int>(state.range(0)) - 1));
-    state.SetComplexityN(state.range(0));
+        benchmark::DoNotOptimize(longBox.text->characterRect(length - 1));
+    state.SetComplexityN(length);
 }
 
 } // namespace
