@@ -75,6 +75,17 @@ mirror=${mirror:-http://deb.debian.org/debian}
 
 chroots=${SLOPOMETER_CHROOTS:-/var/cache/slopometer/chroots}
 mkdir -p "$chroots"
+# Two checks at once would both debootstrap into one .partial folder: one
+# check at a time prepares the cache, the other waits (a first debootstrap
+# and install take tens of minutes on a slow mirror).
+step "taking the lock of the chroot cache $chroots"
+cache_wait=${SLOPOMETER_CACHE_WAIT:-3600}
+exec 9>>"$chroots/.lock"
+if ! flock -n 9; then
+    echo "another check is preparing the chroot cache $chroots; waiting up to $cache_wait s"
+    flock -w "$cache_wait" 9 \
+        || { echo "FAIL: the chroot cache $chroots stayed locked by another check for $cache_wait s"; exit 1; }
+fi
 base=$chroots/$suite-buildd
 if [ ! -d "$base" ]; then
     step "making the $suite chroot with debootstrap from $mirror"
@@ -101,6 +112,8 @@ if [ ! -d "$with_dependencies" ]; then
     chroot "$with_dependencies.partial" useradd --create-home --home-dir /build builder
     mv "$with_dependencies.partial" "$with_dependencies"
 fi
+
+exec 9>&- # the cache is ready; what follows works on a copy of it
 
 step "making the release tarball"
 tarball=$(scripts/release.sh)

@@ -78,4 +78,23 @@ if grep -q FAIL "$scratch/out"; then
     echo "FAIL: a passing script was reported as failed"
     failed=1
 fi
+
+# The chroot cache's lock: with another check holding it, a check waits its
+# bound and fails saying so, never preparing the cache beside the other.
+# (Root only, as the check itself: it makes chroots.)
+if [ "$(id -u)" -eq 0 ] && command -v flock >/dev/null; then
+    mkdir "$scratch/chroots"
+    exec 8>>"$scratch/chroots/.lock"
+    flock 8
+    expect fail "a chroot check while another holds the cache" '^FAIL: the chroot cache .* stayed locked by another check' \
+        env SLOPOMETER_CHROOTS="$scratch/chroots" SLOPOMETER_CACHE_WAIT=2 \
+        timeout 60 "$source_dir/scripts/check_distributions.sh" --debian 12 --build-only
+    exec 8>&-
+    if [ -e "$scratch/chroots/bookworm-buildd.partial" ] || [ -e "$scratch/chroots/bookworm-buildd" ]; then
+        echo "FAIL: the chroot check prepared the cache while another held it"
+        failed=1
+    fi
+else
+    echo "not run (needs root, as the chroot check does): the chroot cache's lock"
+fi
 exit $failed

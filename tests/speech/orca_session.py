@@ -6,6 +6,7 @@ session bus, openbox, the accessibility bus and Orca, whose debug log holds
 every text it speaks. Everything is started in one private folder and ended
 by its process id; nothing waits a fixed time, every wait is a bounded poll."""
 
+import fcntl
 import os
 import re
 import shutil
@@ -18,6 +19,12 @@ SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
 BRAILLE = re.compile(r"BRAILLE LINE:\s*'(.*)'")
 # Orca logs this line before it speaks the key just pressed (Orca 43 and 48).
 KEY_ECHO = "DEFAULT: Presenting keyboard event"
+# One Orca at a time on a machine (Orca refuses to start beside another):
+# speech checks take turns by this lock, in /dev/shm, which the clean
+# chroots share with the machine. Another check takes five minutes or so;
+# a test command may run two.
+TURN_LOCK = "/dev/shm/slopometer-speech.lock"
+TURN_WAIT_SECONDS = 30 * 60
 
 
 def poll(condition, seconds, what):
@@ -51,6 +58,7 @@ class OrcaSession:
         self.folder = tempfile.mkdtemp(prefix="slopometer-speech-")
         self.processes = []
         self._key_echo_next = False
+        self.turn = None  # the machine-wide speech lock, once held
         self.env = {k: v for k, v in os.environ.items()
                     if not k.startswith(("QT_", "DBUS_", "XDG_", "WAYLAND", "DISPLAY", "AT_SPI"))}
         self._prepare_home(speech_files)
@@ -79,9 +87,27 @@ class OrcaSession:
         self.processes.append(process)
         return process
 
+    def _wait_for_turn(self):
+        self.turn = os.open(TURN_LOCK, os.O_RDWR | os.O_CREAT, 0o666)
+        try:
+            os.fchmod(self.turn, 0o666)  # for the next check, whoever runs it
+        except PermissionError:
+            pass
+
+        def my_turn():
+            try:
+                fcntl.flock(self.turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except BlockingIOError:
+                return False
+            return not orca_running()  # an Orca started otherwise, ending too
+
+        if not my_turn():
+            print(f"another Orca runs on this machine; waiting up to {TURN_WAIT_SECONDS // 60} minutes "
+                  "for it to end", flush=True)
+            poll(my_turn, TURN_WAIT_SECONDS, "the other Orca on this machine to end")
+
     def start(self):
-        if orca_running():
-            raise RuntimeError("another Orca is running on this machine: Orca refuses to start beside it")
+        self._wait_for_turn()
         read_end, write_end = os.pipe()
         self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                     "xvfb.log", pass_fds=(write_end,))
@@ -136,6 +162,7 @@ class OrcaSession:
                 if not self._key_echo_next:
                     spoken.append(match.group(1))
                 self._key_echo_next = False
+        self.turn = None  # the machine-wide speech lock, once held
             match = BRAILLE.search(raw)
             if match:
                 braille.append(match.group(1))
@@ -168,3 +195,6 @@ class OrcaSession:
             except (OSError, ProcessLookupError):
                 pass
         shutil.rmtree(self.folder, ignore_errors=True)
+        if getattr(self, "turn", None) is not None:
+            os.close(self.turn)  # the next check's turn
+            self.turn = None
