@@ -14,7 +14,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-30}
-scripts/setup.sh libbenchmark-dev xvfb xauth valgrind
+scripts/steps/setup.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 

@@ -2,44 +2,86 @@
 # Copyright (c) 2026 The Slopometer developers
 # SPDX-License-Identifier: MIT
 
-# Builds the source release where a distribution's maintainer builds it: in
-# a clean Debian chroot (debootstrap --variant=buildd) holding only the build
-# dependencies the README lists, as a user other than root with
-# HOME=/nonexistent, no network, umask 002 and LC_ALL=C, and runs every test
-# there (scripts/build_as_distribution.sh).
+# Builds the source release as a distribution's maintainer builds it, and
+# runs every test there (scripts/steps/build_as_distribution.sh): no preset,
+# no display, no network, umask 002, LC_ALL=C, a build path with a space.
 #
+#   scripts/check_distributions.sh --here
 #   scripts/check_distributions.sh [--debian 13|12|unstable] [--build-only] [--speech]
 #
-# Debian 13 (trixie) by default; unstable (sid) is the next stable release. --build-only installs only what the build
-# needs, not the tools of the tests that need more, so those tests show as
-# skipped, each with what it lacks. --speech also listens to the program
-# built there with that release's Orca (tests/speech), as the same user,
-# still offline.
+# --here builds on this machine, with every test's tools. Otherwise it builds
+# in a clean Debian chroot (debootstrap --variant=buildd) holding only the
+# build and tests groups of scripts/needs.txt, as a user other than root with
+# HOME=/nonexistent: Debian 13 (trixie) by default; unstable (sid) is the
+# next stable release. --build-only installs only the build group, so the
+# tests that need more show as skipped, each with what it lacks. --speech
+# also listens to the program built there with that release's Orca
+# (tests/speech), as the same user, still offline.
+#
+# Either way the release tarball (scripts/release.sh) must hold one top
+# folder and no build output.
 #
 # The chroot is made once, from the Debian mirror apt uses here, and kept in
 # $SLOPOMETER_CHROOTS (/var/cache/slopometer/chroots): one untouched
-# debootstrap per release, one copy of it per list of dependencies. Each run
-# builds in a fresh copy of that, deleted afterwards. Runs as root (for
-# debootstrap, chroot and the namespaces), through sudo when started as
-# another user.
+# debootstrap per release, one copy of it per list of dependencies, prepared
+# by one check at a time. Each run builds in a fresh copy of that, deleted
+# afterwards. Runs as root (for debootstrap, chroot and the namespaces),
+# through sudo when started as another user.
 set -eu
-[ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"
 cd "$(dirname "$0")/.."
-. scripts/report_failure.sh
+. scripts/lib/common.sh
 
+case " $* " in
+    *" --here "*) ;;
+    *) [ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@" ;;
+esac
+here=no
 debian=13
-groups="to build|for every test"
+groups="build tests"
 tools=--every-tool
 speech=no
 while [ $# -gt 0 ]; do
     case $1 in
+        --here) here=yes ;;
         --debian) debian=$2; shift ;;
-        --build-only) groups="to build" tools=--without ;;
+        --build-only) groups="build" tools=--without ;;
         --speech) speech=yes ;;
-        *) echo "usage: $0 [--debian 13|12|unstable] [--build-only] [--speech]" >&2; exit 2 ;;
+        *) echo "usage: $0 --here | [--debian 13|12|unstable] [--build-only] [--speech]" >&2; exit 2 ;;
     esac
     shift
 done
+scratch=$(mktemp -d)
+at_exit 'rm -rf "$scratch"'
+
+release_tarball() {
+    step "making the release tarball"
+    tarball=$(scripts/release.sh)
+    top=$(basename "$tarball" .tar.gz)
+    step "checking the tarball's contents"
+    folders=$(tar -tzf "$tarball" | cut -d/ -f1 | sort -u)
+    [ "$folders" = "$top" ] || { echo "FAIL: top folders in $tarball: $folders"; exit 1; }
+    if tar -tzf "$tarball" | grep -E "^$top/build/"; then
+        echo "FAIL: build output in $tarball"
+        exit 1
+    fi
+    echo "PASS: $tarball holds $(tar -tzf "$tarball" | wc -l) entries under $top/"
+}
+
+if [ $here = yes ]; then
+    scripts/steps/setup.sh
+    release_tarball
+    step "building and testing it here as a distribution does"
+    mkdir "$scratch/with space" "$scratch/work"
+    tar -xzf "$tarball" -C "$scratch/with space"
+    cd "$scratch/with space/$top"
+    # Offline: a network namespace of its own, with no interface up.
+    if [ "$(id -u)" -eq 0 ]; then offline="unshare --net"; else offline="unshare --map-root-user --net"; fi
+    # shellcheck disable=SC2086 # the command and its options
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C $offline \
+        sh -c 'umask 002 && exec scripts/steps/build_as_distribution.sh "$1" --every-tool' sh "$scratch/work"
+    exit
+fi
+
 apt_options=""
 case $debian in
     13) suite=trixie ;;
@@ -53,19 +95,15 @@ case $debian in
         ;;
     *) echo "$0: Debian $debian is not one this script knows (13, 12 or unstable)" >&2; exit 2 ;;
 esac
-scripts/setup.sh debootstrap
+scripts/steps/setup.sh chroots
 
-step "reading the build dependencies from the README"
-# The README's lines `apt-get install PACKAGE... # to build` and
-# `... # for every test`.
-packages=$(sed -n -E "s/^apt-get install (.*[^ ]) +# ($groups)\$/\\1/p" README.md | tr '\n' ' ')
-test_packages=$(sed -n -E "s/^apt-get install (.*[^ ]) +# for every test\$/\\1/p" README.md)
-[ -n "$packages" ] || { echo "FAIL: no build dependencies found in README.md"; exit 1; }
+# shellcheck disable=SC2086 # a list of groups
+packages=$(packages_for $groups)
+test_packages=$(packages_for tests)
 echo "Debian $debian ($suite), build dependencies: $packages"
 if [ $speech = yes ]; then
-    speech_packages=$(sed '/^#/d' tests/speech/packages | tr '\n' ' ')
-    echo "and for the speech check: $speech_packages"
-    packages="$packages $speech_packages"
+    echo "and for the speech check: $(packages_for speech)"
+    packages="$packages $(packages_for speech)"
 fi
 
 # The mirror apt uses here (a deb822 URIs: line, or a one-line sources.list).
@@ -90,43 +128,37 @@ base=$chroots/$suite-buildd
 if [ ! -d "$base" ]; then
     step "making the $suite chroot with debootstrap from $mirror"
     rm -rf "$base.partial"
-    debootstrap --variant=buildd "$suite" "$base.partial" "$mirror" >"$chroots/$suite-debootstrap.log" 2>&1 \
-        || { tail -n 30 "$chroots/$suite-debootstrap.log"; exit 1; }
+    run_logged "$chroots/$suite-debootstrap.log" 30 debootstrap --variant=buildd "$suite" "$base.partial" "$mirror"
     mv "$base.partial" "$base"
 fi
 
-with_dependencies=$chroots/$suite-$(echo "$packages" | sha256sum | cut -c1-12)
+# One copy per set of packages, whatever their order.
+with_dependencies=$chroots/$suite-$(echo "$packages" | tr ' ' '\n' | sort -u | sha256sum | cut -c1-12)
 if [ ! -d "$with_dependencies" ]; then
     step "installing the build dependencies into a copy of the $suite chroot"
     rm -rf "$with_dependencies.partial"
     cp -a "$base" "$with_dependencies.partial"
     cp /etc/resolv.conf "$with_dependencies.partial/etc/resolv.conf"
     # shellcheck disable=SC2016 # expanded inside the chroot
-    unshare --mount --fork sh -c '
+    run_logged "$with_dependencies.log" 30 unshare --mount --fork sh -c '
         root=$1; apt_options=$2; shift 2
         mount -t proc proc "$root/proc"
         mount --bind /dev "$root/dev"
         chroot "$root" sh -c "apt-get update -q $apt_options && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $*"
-    ' sh "$with_dependencies.partial" "$apt_options" "$packages" >"$with_dependencies.log" 2>&1 \
-        || { tail -n 30 "$with_dependencies.log"; exit 1; }
+    ' sh "$with_dependencies.partial" "$apt_options" "$packages"
     chroot "$with_dependencies.partial" useradd --create-home --home-dir /build builder
     mv "$with_dependencies.partial" "$with_dependencies"
 fi
-
 exec 9>&- # the cache is ready; what follows works on a copy of it
 
-step "making the release tarball"
-tarball=$(scripts/release.sh)
-top=$(basename "$tarball" .tar.gz)
+release_tarball
 
 step "copying the chroot"
-scratch=$(mktemp -d)
-at_exit 'rm -rf "$scratch"'
 root=$scratch/root
 cp -a "$with_dependencies" "$root"
-mkdir "$root/build/with space"
+mkdir "$root/build/with space" "$root/build/work"
 tar -xzf "$tarball" -C "$root/build/with space"
-chroot "$root" chown -R builder:builder "/build/with space"
+chroot "$root" chown -R builder:builder "/build/with space" /build/work
 
 step "building and testing in Debian $debian, as a user, offline"
 [ $speech = no ] || echo "then listening to it with Debian $debian's Orca"
@@ -142,11 +174,11 @@ unshare --mount --net --fork sh -c '
         chroot --userspec=builder:builder "$root" /usr/bin/env -i HOME=/nonexistent LC_ALL=C \
             PATH=/usr/local/bin:/usr/bin:/bin "$@"
     }
-    as_builder sh -c "cd \"\$1\" && exec scripts/check_isolation.sh" sh "$dir" || exit 1
-    as_builder sh -c "umask 002 && cd \"\$1\" && exec scripts/build_as_distribution.sh \"\$2\" \"\$3\"" \
+    as_builder sh -c "cd \"\$1\" && exec scripts/steps/check_isolation.sh" sh "$dir" || exit 1
+    as_builder sh -c "umask 002 && cd \"\$1\" && exec scripts/steps/build_as_distribution.sh /build/work \"\$2\" \"\$3\"" \
         sh "$dir" "$tools" "$test_packages" || exit 1
     [ "$speech" = yes ] || exit 0
-    as_builder python3 "$dir/tests/speech/check_speech.py" "$dir/../build folder/app/slopometer"
+    as_builder python3 "$dir/tests/speech/check_speech.py" "/build/work/build folder/app/slopometer"
 ' sh "$root" "/build/with space/$top" "$speech" "$tools" "$test_packages"
 step "done"
 echo "PASS: Debian $debian ($suite): built and tested from $(basename "$tarball")"

@@ -14,19 +14,17 @@
 # Prints the two checksums. Fails if any check fails.
 set -eu
 cd "$(dirname "$0")/.."
-. scripts/report_failure.sh
-scripts/setup.sh
+. scripts/lib/common.sh
+scripts/steps/setup.sh
 scratch=$(mktemp -d)
 at_exit 'rm -rf "$scratch"'
 
 build() { # folder, umask, time zone, locale
     step "the package build in $1 (umask $2, TZ=$3, LC_ALL=$4)"
     git clone --quiet . "$scratch/$1"
-    if ! (cd "$scratch/$1" && umask "$2" && TZ=$3 LC_ALL=$4 scripts/package.sh >"$scratch/$1.log" 2>&1); then
-        tail -n 60 "$scratch/$1.log"
-        echo "(the end of the build's log)"
-        exit 1
-    fi
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    run_logged "$scratch/$1.log" 60 sh -c 'cd "$1" && umask "$2" && TZ=$3 LC_ALL=$4 exec scripts/package.sh' \
+        sh "$scratch/$1" "$2" "$3" "$4"
 }
 build first 022 UTC C.UTF-8
 build "second/elsewhere" 002 Pacific/Auckland en_US.UTF-8

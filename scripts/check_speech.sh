@@ -5,12 +5,11 @@
 # Listens to the program with Orca, the screen reader Debian ships, on a
 # virtual X server with openbox, keyboard only, and compares what it speaks
 # in both relation windows with the lines expected (tests/speech). One Orca
-# runs at a time on a machine: this check refuses to start beside another.
+# runs at a time on a machine: this check waits for another to end.
 #   scripts/check_speech.sh [PROGRAM]     (default: build/default/app/slopometer)
 set -eu
 cd "$(dirname "$0")/.."
-. scripts/report_failure.sh
-# shellcheck disable=SC2046 # one package a word
-scripts/setup.sh $(sed '/^#/d' tests/speech/packages)
+. scripts/lib/common.sh
+scripts/steps/setup.sh speech
 step "the speech check (see above)"
 /usr/bin/python3 tests/speech/check_speech.py "${1:-build/default/app/slopometer}"

@@ -8,9 +8,9 @@
 # written to build/fuzz/ and fails the command.
 set -eu
 cd "$(dirname "$0")/.."
-. scripts/report_failure.sh
+. scripts/lib/common.sh
 seconds=${1:-60}
-scripts/setup.sh clang libclang-rt-14-dev locales
+scripts/steps/setup.sh fuzz
 step "building the fuzz targets"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
@@ -28,12 +28,11 @@ for target in read_coordinate format_number line_tests; do
     corpus=build/fuzz/corpus/$target
     log=build/fuzz/$target.log
     mkdir -p "$corpus"
-    if build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-        -artifact_prefix=build/fuzz/ "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
+    if run_logged "$log" 40 build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 \
+        -print_final_stats=1 -artifact_prefix=build/fuzz/ "$corpus" "fuzz/corpus/$target"; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
         echo "fuzz_$target: $runs executions in $seconds s, no failure"
     else
-        tail -n 40 "$log"
         echo "fuzz_$target: FAILED (see $log)"
         status=1
     fi

@@ -7,8 +7,8 @@
 # every source, tests included. Any finding fails the command.
 set -eu
 cd "$(dirname "$0")/.."
-. scripts/report_failure.sh
-scripts/setup.sh clang-tidy cppcheck clang libclang-rt-14-dev
+. scripts/lib/common.sh
+scripts/steps/setup.sh lint
 # The compile commands of both builds tell clang-tidy how each file is built.
 step "configuring for the compile commands"
 cmake --preset default >/dev/null

@@ -11,7 +11,7 @@
 # zone or the locale of the build.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/steps/setup.sh
 
 # The flags a Debian package build sets, with every hardening feature on:
 # stack protector, fortified functions, full RELRO with BIND_NOW, PIE; and

@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--on-display" ]; then
-    scripts/setup.sh xvfb xauth xdotool imagemagick
+    scripts/steps/setup.sh screenshots
     cmake --preset default >/dev/null
     cmake --build --preset default
     exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --on-display

@@ -5,7 +5,7 @@
 # Installs what is missing, builds the program and starts it.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/steps/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 exec build/default/app/slopometer

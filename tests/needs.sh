@@ -9,7 +9,8 @@
 # Usage: needs.sh TEST SKIPPED_LIST NEED... -- COMMAND [ARGUMENT...]
 # Each NEED is PROGRAM:PACKAGE, a program looked up in PATH, /FILE:PACKAGE,
 # a file, or !WHAT:PACKAGE, something the configure step did not find;
-# PACKAGE is the Debian package that has it.
+# PACKAGE is the Debian package that has it (tests/CMakeLists.txt finds it in
+# scripts/needs.txt).
 set -u
 test_name=$1
 skipped_list=$2
@@ -20,7 +21,7 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
     package=${1##*:}
     case $need in
         /*) [ -e "$need" ] ;;
-        !*) need=${need#!} && false ;;
+        !*) need="${need#!}, not found when the build was configured" && false ;;
         *) command -v "$need" >/dev/null 2>&1 ;;
     esac || missing="$missing, $need (Debian package $package)"
     shift

@@ -14,7 +14,7 @@
 #    openbox, as from the title bar), 1 when it cannot start.
 # Usage: check_window_class.sh BUILD_DIR
 set -eu
-. "$(dirname "$0")/../../scripts/report_failure.sh"
+. "$(dirname "$0")/../../scripts/lib/common.sh"
 build_dir=$1
 
 if [ -z "${CHECK_ON_DISPLAY:-}" ]; then

@@ -3,8 +3,8 @@
 
 # Builds the Debian package from BUILD_DIR into OUTPUT_DIR and checks that
 # it is the project's VERSION, holds exactly the files listed in
-# EXPECTED_FILES, with dependencies computed from the binary, and that
-# lintian finds nothing wrong with it.
+# EXPECTED_FILES, with dependencies computed from the binary. (lintian checks
+# the package as scripts/package.sh builds it: scripts/check_package.sh.)
 file(REMOVE_RECURSE ${OUTPUT_DIR})
 execute_process(
     COMMAND cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUTPUT_DIR}
@@ -75,10 +75,4 @@ if(NOT named STREQUAL holders)
     message(FATAL_ERROR "Depends names ${named}; the linked libraries are in ${holders}")
 endif()
 
-# Publishable as Debian's maintainers check it: no error and no warning.
-execute_process(COMMAND lintian ${packages} OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
-string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" faults "${findings}")
-if(faults)
-    message(FATAL_ERROR "lintian finds errors or warnings in ${packages}:\n${findings}")
-endif()
-message(STATUS "${packages}: ${files}; lintian: no error or warning")
+message(STATUS "${packages}: ${files}")

@@ -48,7 +48,7 @@ cppflags="-Wdate-time -D_FORTIFY_SOURCE=2"
 compile_commands clean.json "-O2 -Wdate-time -D_FORTIFY_SOURCE=2 -Wall" "-g -Wdate-time -D_FORTIFY_SOURCE=2"
 compile_commands werror.json "-O2 -Wdate-time -D_FORTIFY_SOURCE=2 -Wall" "-Wdate-time -D_FORTIFY_SOURCE=2 -Werror"
 compile_commands twice.json "-O2 -Wdate-time -D_FORTIFY_SOURCE=2" "-Wdate-time -D_FORTIFY_SOURCE=2 -D_FORTIFY_SOURCE=2"
-checker=$source_dir/scripts/check_compile_lines.sh
+checker=$source_dir/scripts/steps/check_compile_lines.sh
 expect 0 "compile lines without a fault" '^PASS: 2 compile lines' "$checker" "$scratch/clean.json" "$cppflags"
 expect fail "compile lines with -Werror" '^FAIL: warnings are errors' "$checker" "$scratch/werror.json" "$cppflags"
 expect fail "compile lines with a flag of CPPFLAGS twice" '^FAIL: -D_FORTIFY_SOURCE=2 \(from CPPFLAGS\) is not passed exactly once' \
@@ -58,22 +58,22 @@ expect fail "compile lines with a flag of CPPFLAGS twice" '^FAIL: -D_FORTIFY_SOU
 # status and its last line must still say that it failed, and where.
 cat >"$scratch/failing_script.sh" <<SCRIPT
 set -eu
-. "$source_dir/scripts/report_failure.sh"
+. "$source_dir/scripts/lib/common.sh"
 at_exit 'echo cleaned up'
 step "the step that fails"
 sh -c 'exit 3'
 echo "not reached"
 SCRIPT
-expect 3 "a failing script under report_failure.sh" \
+expect 3 "a failing script under scripts/lib/common.sh" \
     '^FAIL: failing_script\.sh: the step that fails \(exit status 3\)$' sh "$scratch/failing_script.sh"
 cat >"$scratch/passing_script.sh" <<SCRIPT
 set -eu
-. "$source_dir/scripts/report_failure.sh"
+. "$source_dir/scripts/lib/common.sh"
 at_exit 'false'
 step "a step that passes"
 echo "done"
 SCRIPT
-expect 0 "a passing script under report_failure.sh, its clean-up failing" '^done$' sh "$scratch/passing_script.sh"
+expect 0 "a passing script under scripts/lib/common.sh, its clean-up failing" '^done$' sh "$scratch/passing_script.sh"
 if grep -q FAIL "$scratch/out"; then
     echo "FAIL: a passing script was reported as failed"
     failed=1

@@ -11,26 +11,28 @@
 #    the log, as in a build log;
 # and checks what such a build must not do:
 #  - treat warnings as errors, or pass a flag of CPPFLAGS twice
-#    (scripts/check_compile_lines.sh);
+#    (scripts/steps/check_compile_lines.sh);
 #  - fill the log with the offscreen platform's notes;
 #  - in an in-source build, touch a maintainer's debian/changelog or
 #    debian/copyright.
 # Prints the tests CTest skipped and why, and holds them to what is
-# installed (scripts/check_skipped_tests.sh):
+# installed (scripts/steps/check_skipped_tests.sh):
 #
-#   scripts/build_as_distribution.sh [--every-tool | --without "PACKAGE..."]
+#   scripts/steps/build_as_distribution.sh WORK [--every-tool | --without "PACKAGE..."]
 #
+# It writes only in WORK (the build folder, an in-source copy, the logs).
 # --every-tool: every test's tools are installed, so no test may skip;
 # --without: those packages are not, so each test needing one must skip.
 set -eu
-installed=${1:-}
-absent=${2:-}
-. scripts/report_failure.sh
+work=$1
+installed=${2:-}
+absent=${3:-}
+. scripts/lib/common.sh
 source_dir=$PWD
-build_dir="$source_dir/../build folder"
-in_source="$source_dir/../in-source copy"
-build_log="$source_dir/../build.log"
-log="$source_dir/../ctest.log"
+build_dir="$work/build folder"
+in_source="$work/in-source copy"
+build_log="$work/build.log"
+log="$work/ctest.log"
 
 step "setting Debian's build flags"
 if command -v dpkg-buildflags >/dev/null; then
@@ -42,15 +44,12 @@ cp -a "$source_dir" "$in_source"
 at_exit 'rm -rf "$in_source"'
 
 step "configuring and building (the log's end above)"
-if ! { cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-    && cmake --build "$build_dir" --parallel 2; } >"$build_log" 2>&1; then
-    tail -n 60 "$build_log"
-    exit 1
-fi
+# shellcheck disable=SC2016 # expanded by the inner shell
+run_logged "$build_log" 60 sh -c 'cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+    && cmake --build "$1" --parallel 2' sh "$build_dir"
 grep -i 'warning' "$build_log" || true
 step "testing (the log's end above)"
-if ! ctest --test-dir "$build_dir" --verbose --parallel 2 >"$log" 2>&1; then
-    tail -n 150 "$log"
+if ! run_logged "$log" 150 ctest --test-dir "$build_dir" --verbose --parallel 2; then
     echo "The failed checks of Qt Test:"
     grep -A 3 'FAIL!' "$log" || true
     exit 1
@@ -58,12 +57,12 @@ fi
 sed -n '/tests passed/,$p' "$log"
 if [ -n "$installed" ]; then
     step "checking the skipped tests against what is installed"
-    scripts/check_skipped_tests.sh "$build_dir" "$installed" "$absent"
+    scripts/steps/check_skipped_tests.sh "$build_dir" "$installed" "$absent"
 fi
 
 failed=0
 step "checking the compile lines"
-scripts/check_compile_lines.sh "$build_dir/compile_commands.json" "${CPPFLAGS:-}" || failed=1
+scripts/steps/check_compile_lines.sh "$build_dir/compile_commands.json" "${CPPFLAGS:-}" || failed=1
 
 step "checking the test log"
 notes='This plugin does not support|Maximum amount of warnings exceeded'

@@ -4,8 +4,8 @@
 
 # After a CTest run, holds its skipped tests to what was installed:
 #
-#   scripts/check_skipped_tests.sh BUILD_DIR --every-tool
-#   scripts/check_skipped_tests.sh BUILD_DIR --without "PACKAGE..."
+#   scripts/steps/check_skipped_tests.sh BUILD_DIR --every-tool
+#   scripts/steps/check_skipped_tests.sh BUILD_DIR --without "PACKAGE..."
 #
 # --every-tool: every test's tools are installed (the test command installs
 # them), so a skipped test is a failure: its check of what it needs is wrong.

@@ -8,7 +8,7 @@
 #    would stop it;
 #  - pass a flag of CPPFLAGS other than exactly once on every line.
 #
-#   scripts/check_compile_lines.sh COMPILE_COMMANDS_JSON "CPPFLAGS"
+#   scripts/steps/check_compile_lines.sh COMPILE_COMMANDS_JSON "CPPFLAGS"
 set -eu
 commands=$(grep '"command":' "$1")
 cppflags=$2
