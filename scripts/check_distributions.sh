@@ -95,7 +95,6 @@ case $debian in
         ;;
     *) echo "$0: Debian $debian is not one this script knows (13, 12 or unstable)" >&2; exit 2 ;;
 esac
-scripts/steps/setup.sh chroots
 
 # shellcheck disable=SC2086 # a list of groups
 packages=$(packages_for $groups)
@@ -124,6 +123,7 @@ if ! flock -n 9; then
     flock -w "$cache_wait" 9 \
         || { echo "FAIL: the chroot cache $chroots stayed locked by another check for $cache_wait s"; exit 1; }
 fi
+scripts/steps/setup.sh chroots
 base=$chroots/$suite-buildd
 if [ ! -d "$base" ]; then
     step "making the $suite chroot with debootstrap from $mirror"
