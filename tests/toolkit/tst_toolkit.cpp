@@ -418,26 +418,18 @@ void ToolkitTest::editsThroughAssistiveTechnologyKeepTheLimit_data()
     QTest::addColumn<QString>("after");
     // A box of four characters at most: what fits is taken, the rest is
     // refused, and what was there stays whole.
-    QTest::newRow("insert into a full box, at the start") << "-1.5" << 0 << 0 << "9"
-                                                          << "-1.5";
-    QTest::newRow("insert into a full box, at the end") << "-1.5" << 4 << 4 << "25"
-                                                        << "-1.5";
-    QTest::newRow("insert that fits") << "1.5" << 0 << 0 << "-"
-                                      << "-1.5";
-    QTest::newRow("insert longer than the room") << "1.5" << 3 << 3 << "25"
-                                                 << "1.52";
-    QTest::newRow("replace, same length, full box") << "-1.5" << 1 << 2 << "7"
-                                                    << "-7.5";
-    QTest::newRow("replace, longer, full box") << "-1.5" << 1 << 2 << "789"
-                                               << "-7.5";
-    QTest::newRow("replace the whole value") << "-1.5" << 0 << 4 << "123456"
-                                             << "1234";
-    QTest::newRow("delete") << "-1.5" << 0 << 1 << ""
-                            << "1.5";
-    QTest::newRow("range past the end") << "1.5" << 2 << 9 << "7"
-                                        << "1.5";
-    QTest::newRow("reversed range") << "1.5" << 2 << 1 << "7"
-                                    << "1.5";
+    // clang-format off
+    QTest::newRow("insert into a full box, at the start") << "-1.5" << 0 << 0 << "9"      << "-1.5";
+    QTest::newRow("insert into a full box, at the end")   << "-1.5" << 4 << 4 << "25"     << "-1.5";
+    QTest::newRow("insert that fits")                     << "1.5"  << 0 << 0 << "-"      << "-1.5";
+    QTest::newRow("insert longer than the room")          << "1.5"  << 3 << 3 << "25"     << "1.52";
+    QTest::newRow("replace, same length, full box")       << "-1.5" << 1 << 2 << "7"      << "-7.5";
+    QTest::newRow("replace, longer, full box")            << "-1.5" << 1 << 2 << "789"    << "-7.5";
+    QTest::newRow("replace the whole value")              << "-1.5" << 0 << 4 << "123456" << "1234";
+    QTest::newRow("delete")                               << "-1.5" << 0 << 1 << ""       << "1.5";
+    QTest::newRow("range past the end")                   << "1.5"  << 2 << 9 << "7"      << "1.5";
+    QTest::newRow("reversed range")                       << "1.5"  << 2 << 1 << "7"      << "1.5";
+    // clang-format on
 }
 
 void ToolkitTest::editsThroughAssistiveTechnologyKeepTheLimit()
