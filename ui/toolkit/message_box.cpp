@@ -58,6 +58,8 @@ public:
     BoxInView &operator=(const BoxInView &) = delete;
 
 protected:
+    // The analyser cannot see that Qt deletes a queued call once it has run.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // Not from inside the state change, where undoing it would be undone
@@ -69,6 +71,7 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 private:
     void bringBack()

@@ -8,6 +8,9 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <array>
+
 namespace toolkit {
 
 TextBoxAccessible::TextBoxAccessible(QLineEdit *box)
@@ -139,11 +142,10 @@ int TextBoxAccessible::offsetAtPoint(const QPoint &point) const
     // the one after, whichever holds the point first. Two rectangles, not
     // one per character: a long pasted value must not make this quadratic.
     const int nearest = box()->cursorPositionAt(box()->mapFromGlobal(point));
-    for (const int offset : {nearest - 1, nearest}) {
-        if (characterRect(offset).contains(point))
-            return offset;
-    }
-    return -1;
+    const std::array<int, 2> candidates {nearest - 1, nearest};
+    const auto *hit = std::find_if(candidates.begin(), candidates.end(),
+                                   [this, &point](int offset) { return characterRect(offset).contains(point); });
+    return hit != candidates.end() ? *hit : -1;
 }
 
 void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
