@@ -88,11 +88,13 @@ class OrcaSession:
         return process
 
     def _wait_for_turn(self):
-        self.turn = os.open(TURN_LOCK, os.O_RDWR | os.O_CREAT, 0o666)
         try:
-            os.fchmod(self.turn, 0o666)  # for the next check, whoever runs it
+            self.turn = os.open(TURN_LOCK, os.O_RDONLY | os.O_CREAT, 0o644)
         except PermissionError:
-            pass
+            # Made by another user: in a sticky folder such as /dev/shm the
+            # kernel refuses to create it again (fs.protected_regular), but
+            # it opens, and a lock needs no more.
+            self.turn = os.open(TURN_LOCK, os.O_RDONLY)
 
         def my_turn():
             try:
@@ -162,7 +164,6 @@ class OrcaSession:
                 if not self._key_echo_next:
                     spoken.append(match.group(1))
                 self._key_echo_next = False
-        self.turn = None  # the machine-wide speech lock, once held
             match = BRAILLE.search(raw)
             if match:
                 braille.append(match.group(1))
