@@ -67,11 +67,15 @@ check "no platform named, the default platform's plugin cannot be loaded" \
     DISPLAY=$free $broken_plugins
 
 # Under a Wayland session (XDG_SESSION_TYPE) Qt starts its Wayland platform
-# when none is named; here its plugin is the stand-in, unloadable too.
+# when none is named; here its plugin is the stand-in, unloadable too. A
+# session has its runtime folder (Qt 6.11 says so on standard error when
+# XDG_RUNTIME_DIR is not set).
 mkdir "$scratch/wayland"
+mkdir -m 700 "$scratch/runtime"
 cp "$wayland_stand_in" "$scratch/wayland/libqwayland-generic.so"
 patchelf --add-needed libslopometer-missing.so.1 "$scratch/wayland/libqwayland-generic.so"
 check "a Wayland session, no platform named, the Wayland plugin cannot be loaded" \
     '^slopometer: a Qt platform plugin could not be loaded: .*libqwayland-generic\.so.*libslopometer-missing\.so\.1' \
-    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=slopometer-no-such-display QT_QPA_PLATFORM_PLUGIN_PATH="$scratch/wayland"
+    XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY=slopometer-no-such-display \
+    QT_QPA_PLATFORM_PLUGIN_PATH="$scratch/wayland"
 exit $failed
