@@ -3,6 +3,8 @@
 
 #include "client_area.h"
 
+#include "accessible_factory.h"
+
 #include <QAccessibleWidget>
 
 namespace toolkit {
@@ -53,12 +55,7 @@ QAccessibleInterface *createAccessible(const QString & /*className*/, QObject *o
 ClientArea::ClientArea(QWidget *parent)
     : QWidget(parent)
 {
-    // Before the first area is ever asked about, and once for all of them.
-    static const bool accessibleAsClientArea = [] {
-        QAccessible::installFactory(createAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleAsClientArea);
+    installAccessibleFactoryOnce<createAccessible>();
 }
 
 } // namespace toolkit

@@ -16,7 +16,7 @@ namespace toolkit {
 MenuBar::MenuBar(QWidget *parent)
     : QMenuBar(parent)
 {
-    auto *style = new MenuBarStyle; // over the application's style, whatever it is
+    auto *style = new MenuBarStyle; // over a style of the application's kind
     style->setParent(this);
     setStyle(style);
 

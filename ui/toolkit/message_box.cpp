@@ -3,11 +3,11 @@
 
 #include "message_box.h"
 
+#include "accessible_factory.h"
 #include "message_box_accessible.h"
 #include "operations.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -95,12 +95,7 @@ private:
 
 void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon)
 {
-    // Before the first box exists: Qt asks for an object's interface once.
-    static const bool accessibleAsDialog = [] {
-        QAccessible::installFactory(MessageBoxAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(accessibleAsDialog);
+    installAccessibleFactoryOnce<MessageBoxAccessible::create>();
 
     // A box outlives its closing until the next box of its window, or the
     // window, goes. Qt tells assistive technology that the box's window is
@@ -117,6 +112,8 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, g
     }
     const auto boxIcon = icon == geometry::MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
     auto *box = new QMessageBox(boxIcon, title, prompt, QMessageBox::Ok, parent);
+    // Owns a box without a parent until this call ends; read by no one.
+    // cppcheck-suppress unreadVariable
     const std::unique_ptr<QMessageBox> ownedHere(parent == nullptr ? box : nullptr);
     box->setWindowModality(Qt::ApplicationModal);
     if (QAbstractButton *ok = box->button(QMessageBox::Ok); !ok->icon().isNull())

@@ -3,6 +3,7 @@
 
 #include "text_box.h"
 
+#include "accessible_factory.h"
 #include "text_box_accessible.h"
 
 #include <QAccessible>
@@ -14,12 +15,7 @@ namespace toolkit {
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
-    // Before the first box is ever asked about, and once for all of them.
-    static const bool accessibleAsTextBox = [] {
-        QAccessible::installFactory(TextBoxAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(accessibleAsTextBox);
+    installAccessibleFactoryOnce<TextBoxAccessible::create>();
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
