@@ -12,6 +12,9 @@ Orca speaks with, which must say "line one" and "line two".
     check_speech.py PROGRAM                  # the check
     check_speech.py PROGRAM --listen KEY...  # prints what each key is heard as
 
+With SLOPOMETER_ORCA_LOG=FILE, Orca's debug log is kept in FILE: it shows
+which event Orca presented each line for, and when it read each key.
+
 Speech-dispatcher's headless settings (speechd.conf, nullsynth.conf,
 asoundrc) are beside this file."""
 
@@ -52,9 +55,13 @@ WORDING = {
     # already active and names it without its role; which comes first is a
     # matter of timing. (Orca 43 reads it as closed either way.)
     "window after a window closes": {43: "{} frame.", 48: ("{} frame", "{}")},
-    # For the same reason, Orca 48 may then present the next window's box by
-    # its selection first, and the box by its name alone.
-    "box after a window closes": {43: False, 48: True},
+    # A window a key opens. Orca 48 reads keys apart from the program, and
+    # under load it may read the key only once the window is open and its
+    # box has the focus: it then takes the box for the focus in silence,
+    # hears the box's selection first, and names the box alone as the
+    # window's names come in. (Orca 43 reads the key before the program
+    # acts on it.)
+    "box in a new window": {43: False, 48: True},
     # What a command announces. Debian 12's Qt 6.4 has no announcement event,
     # and a notification appears instead, which Orca 43 speaks with its role;
     # Debian 13's Qt 6.8 announces, and Orca 48 speaks the message alone.
@@ -101,10 +108,10 @@ class Either(tuple):
     """Lines that may be heard in one of a few orders (a tuple of lists)."""
 
 
-def after_a_window_closes(window, name, value):
-    """A window opened after another one closed, and its box."""
+def in_a_new_window(window, name, value):
+    """A window a key has just opened, and its box."""
     heard = back_in(window, name, value)
-    if not wording("box after a window closes"):
+    if not wording("box in a new window"):
         return heard
     return Either((heard, [heard[0], value, "selected", name, f"{value} selected."]))
 
@@ -152,7 +159,7 @@ def shown(title_and_text):
 # alone).
 STEPS = [
     ("Tab", button("Parallel Slopometer"), []),
-    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4"), [box_on_braille("Line 1 x(1)", "4")]),
+    ("Return", in_a_new_window(PARALLEL, "Line 1 x(1)", "4"), [box_on_braille("Line 1 x(1)", "4")]),
     ("Tab", box("Line 1 x(2)", "8"), []),
     ("Tab", box("Line 1 y(1)", "10"), []),
     ("Tab", box("Line 1 y(2)", "20"), []),
@@ -219,7 +226,7 @@ STEPS = [
     ("Return", [either(wording("window after a window closes"), "Selection Screen"),
                 f"Parallel Slopometer {wording('button')}."], []),
     ("shift+Tab", button("Perpendicular Slopometer"), []),
-    ("Return", after_a_window_closes(PERPEND, "Line 2 y(2)", "8"), [box_on_braille("Line 2 y(2)", "8")]),
+    ("Return", in_a_new_window(PERPEND, "Line 2 y(2)", "8"), [box_on_braille("Line 2 y(2)", "8")]),
     ("Tab", box("Line 2 y(1)", "12"), []),
     ("Tab", box("Line 2 x(2)", "16"), []),
     ("Tab", box("Line 2 x(1)", "6"), []),

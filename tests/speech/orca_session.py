@@ -195,6 +195,9 @@ class OrcaSession:
                         os.kill(int(pid), signal.SIGKILL)
             except (OSError, ProcessLookupError):
                 pass
+        kept_log = os.environ.get("SLOPOMETER_ORCA_LOG")
+        if kept_log and os.path.exists(getattr(self, "log", "")):
+            shutil.copy(self.log, kept_log)  # what Orca did, event by event, to read after a failure
         shutil.rmtree(self.folder, ignore_errors=True)
         if getattr(self, "turn", None) is not None:
             os.close(self.turn)  # the next check's turn
