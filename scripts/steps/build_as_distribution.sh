@@ -25,7 +25,7 @@
 # --without: those packages are not, so each test needing one must skip.
 set -eu
 work=$1
-installed=${2:-}
+tools=${2:-}
 absent=${3:-}
 . scripts/lib/common.sh
 source_dir=$PWD
@@ -55,9 +55,9 @@ if ! run_logged "$log" 150 ctest --test-dir "$build_dir" --verbose --parallel 2;
     exit 1
 fi
 sed -n '/tests passed/,$p' "$log"
-if [ -n "$installed" ]; then
+if [ -n "$tools" ]; then
     step "checking the skipped tests against what is installed"
-    scripts/steps/check_skipped_tests.sh "$build_dir" "$installed" "$absent"
+    scripts/steps/check_skipped_tests.sh "$build_dir" "$tools" "$absent"
 fi
 
 failed=0

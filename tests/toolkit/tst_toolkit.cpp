@@ -61,8 +61,8 @@ public:
     ProbeWindow()
         : FormWindow(QStringLiteral("Probe"), ProbeClientSize, ProbeControls)
         , menu(addMenu(QStringLiteral("Menu")))
-        , firstItem(addMenuItem(menu, QStringLiteral("First"), dispatching(this, &ProbeWindow::firstItem_Click)))
-        , menuItem(addMenuItem(QStringLiteral("Item"), dispatching(this, &ProbeWindow::menuItem_Click)))
+        , firstItem(addMenuItem(menu, QStringLiteral("First"), [this] { firstItem_Click(); }))
+        , menuItem(addMenuItem(QStringLiteral("Item"), [this] { menuItem_Click(); }))
     {
         addMenuItem(menu, QStringLiteral("Second"), [] {});
         onClick(button("Press"), this, &ProbeWindow::Press_Click);

@@ -14,17 +14,13 @@ namespace toolkit {
 // type reaches Qt's event loop; the program carries on afterwards.
 void dispatch(QWidget *window, const std::function<void()> &handler);
 
-// A slot that runs the window's handler through dispatch.
-template<class Window>
-auto dispatching(Window *window, void (Window::*handler)())
-{
-    return [window, handler] { dispatch(window, [window, handler] { (window->*handler)(); }); };
-}
-
+// A button's click runs the window's handler through dispatch. (A menu
+// item's command does too: FormWindow::addMenuItem.)
 template<class Window>
 void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
 {
-    QObject::connect(button, &QAbstractButton::clicked, window, dispatching(window, handler));
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [window, handler] { dispatch(window, [window, handler] { (window->*handler)(); }); });
 }
 
 } // namespace toolkit

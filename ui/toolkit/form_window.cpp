@@ -5,6 +5,7 @@
 
 #include "caption_space.h"
 #include "client_area.h"
+#include "event_dispatch.h"
 #include "menu_bar.h"
 #include "operations.h"
 #include "text_box.h"
@@ -94,12 +95,12 @@ QMenu *FormWindow::addMenu(const QString &caption)
 
 QAction *FormWindow::addMenuItem(QMenu *menu, const QString &caption, std::function<void()> command)
 {
-    return formMenuBar()->addItem(menu, caption, std::move(command));
+    return formMenuBar()->addItem(menu, caption, [this, command = std::move(command)] { dispatch(this, command); });
 }
 
 QAction *FormWindow::addMenuItem(const QString &caption, std::function<void()> command)
 {
-    return formMenuBar()->addItem(caption, std::move(command));
+    return addMenuItem(nullptr, caption, std::move(command));
 }
 
 void FormWindow::markDefaultButton()

@@ -42,8 +42,9 @@ public:
     ~FormWindow() override;
 
     // The menu bar: drop-down menus and items, left to right. An item runs
-    // its command once the bar has given the keyboard focus back; menu is
-    // a drop-down menu of the bar, or none for an item on the bar itself.
+    // its command through dispatch, once the bar has given the keyboard
+    // focus back; menu is a drop-down menu of the bar, or none for an item
+    // on the bar itself.
     QMenu *addMenu(const QString &caption);
     QAction *addMenuItem(QMenu *menu, const QString &caption, std::function<void()> command);
     QAction *addMenuItem(const QString &caption, std::function<void()> command);

@@ -78,11 +78,6 @@ QAction *MenuBar::addItem(QMenu *menu, const QString &caption, std::function<voi
     return item;
 }
 
-QAction *MenuBar::addItem(const QString &caption, std::function<void()> command)
-{
-    return addItem(nullptr, caption, std::move(command));
-}
-
 void MenuBar::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {

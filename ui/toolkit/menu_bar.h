@@ -37,7 +37,6 @@ public:
     // An item that runs command when chosen: in menu, a drop-down menu of
     // this bar, or with none, on the bar itself.
     QAction *addItem(QMenu *menu, const QString &caption, std::function<void()> command);
-    QAction *addItem(const QString &caption, std::function<void()> command);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

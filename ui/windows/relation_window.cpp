@@ -96,16 +96,12 @@ RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
     , Label12(label("Label12"))
     , Label13(label("Label13"))
     , mnuAction(addMenu(QStringLiteral("Action")))
-    , mnuCalculate(addMenuItem(mnuAction, QStringLiteral("Calculate"),
-                               toolkit::dispatching(this, &RelationWindow::mnuCalculate_Click)))
-    , mnuClear(addMenuItem(mnuAction, QStringLiteral("Clear all"),
-                           toolkit::dispatching(this, &RelationWindow::mnuClear_Click)))
-    , mnuDefault(addMenuItem(mnuAction, QStringLiteral("Default values"),
-                             toolkit::dispatching(this, &RelationWindow::mnuDefault_Click)))
-    , mnuClose(
-          addMenuItem(mnuAction, QStringLiteral("Close"), toolkit::dispatching(this, &RelationWindow::mnuClose_Click)))
-    , mnuRead(addMenuItem(QStringLiteral("Read Me!!"), toolkit::dispatching(this, &RelationWindow::mnuRead_Click)))
-    , mnuHelp(addMenuItem(QStringLiteral("Help"), toolkit::dispatching(this, &RelationWindow::mnuHelp_Click)))
+    , mnuCalculate(addMenuItem(mnuAction, QStringLiteral("Calculate"), [this] { mnuCalculate_Click(); }))
+    , mnuClear(addMenuItem(mnuAction, QStringLiteral("Clear all"), [this] { mnuClear_Click(); }))
+    , mnuDefault(addMenuItem(mnuAction, QStringLiteral("Default values"), [this] { mnuDefault_Click(); }))
+    , mnuClose(addMenuItem(mnuAction, QStringLiteral("Close"), [this] { mnuClose_Click(); }))
+    , mnuRead(addMenuItem(QStringLiteral("Read Me!!"), [this] { mnuRead_Click(); }))
+    , mnuHelp(addMenuItem(QStringLiteral("Help"), [this] { mnuHelp_Click(); }))
     , m_kind(design.kind)
 {
     // The worked example is where the window starts: its design's initial texts.
