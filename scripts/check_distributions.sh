@@ -101,8 +101,8 @@ packages=$(packages_for $groups)
 test_packages=$(packages_for tests)
 echo "Debian $debian ($suite), build dependencies: $packages"
 if [ $speech = yes ]; then
-    echo "and for the speech check: $(packages_for speech)"
-    packages="$packages $(packages_for speech)"
+    echo "and for the speech check: $(packages_for speech wayland)"
+    packages="$packages $(packages_for speech wayland)"
 fi
 
 # The mirror apt uses here (a deb822 URIs: line, or a one-line sources.list).

@@ -15,6 +15,8 @@ import subprocess
 import tempfile
 import time
 
+from braille_display import BrailleDisplay
+
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
 BRAILLE = re.compile(r"BRAILLE LINE:\s*'(.*)'")
 # Orca logs this line before it speaks the key just pressed (Orca 43 and 48).
@@ -54,9 +56,11 @@ def orca_running():
 
 
 class OrcaSession:
-    def __init__(self, speech_files):
+    def __init__(self, speech_files, braille_cells=0):
         self.folder = tempfile.mkdtemp(prefix="slopometer-speech-")
         self.processes = []
+        self.braille_cells = braille_cells
+        self.display = None  # the braille display, with braille_cells
         self._key_echo_next = False
         self.turn = None  # the machine-wide speech lock, once held
         self.env = {k: v for k, v in os.environ.items()
@@ -80,9 +84,9 @@ class OrcaSession:
             target.write(synth)
         self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
 
-    def _start(self, command, log, **kwargs):
+    def _start(self, command, log, env=None, **kwargs):
         with open(os.path.join(self.folder, log), "wb") as out:
-            process = subprocess.Popen(command, env=self.env, stdout=out, stderr=subprocess.STDOUT,
+            process = subprocess.Popen(command, env=env or self.env, stdout=out, stderr=subprocess.STDOUT,
                                        stdin=subprocess.DEVNULL, start_new_session=True, **kwargs)
         self.processes.append(process)
         return process
@@ -130,9 +134,14 @@ class OrcaSession:
 
         prefs = os.path.join(self.folder, "orca-prefs")
         os.makedirs(prefs)
+        orca_env = self.env
+        if self.braille_cells:
+            self.display = BrailleDisplay(self.folder, self.env, self.braille_cells)
+            orca_env = dict(self.env, **self.display.start())
         self.log = os.path.join(self.folder, "orca-debug.out")
         # Orca flushes its debug file only at exit, unless it is a terminal.
-        self._start(["script", "-qfc", f"orca --debug-file=/dev/tty -u {prefs}", self.log], "orca.log")
+        self._start(["script", "-qfc", f"orca --debug-file=/dev/tty -u {prefs}", self.log], "orca.log",
+                    env=orca_env)
         poll(lambda: "Screen reader on." in self.spoken_since(0)[1], 60, "Orca to say 'Screen reader on.'")
 
     def run(self, command):
@@ -173,6 +182,8 @@ class OrcaSession:
         return os.path.getsize(self.log)
 
     def stop(self):
+        if self.display is not None:
+            self.display.stop()
         for process in reversed(self.processes):
             if process.poll() is None:
                 try:

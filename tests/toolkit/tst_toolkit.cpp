@@ -162,7 +162,7 @@ private Q_SLOTS:
     void everyCaptionShowsWhole();
     void pressButtonRunsTheHandlerAndLeavesTheFocus();
     void showMessageIsApplicationModalWithOnlyOk();
-    void messageBoxIsReadAsADialogWithItsText();
+    void messageBoxIsReadAsADialogWhoseTextLabelsOk();
     void boxAndItsWindowComeBackWhenMinimised_data();
     void boxAndItsWindowComeBackWhenMinimised();
     void closeRequestIsRefusedWhileABoxIsUp();
@@ -892,32 +892,57 @@ void ToolkitTest::showMessageIsApplicationModalWithOnlyOk()
     QCOMPARE(handlerRunsWhileShown, 1);
 }
 
-void ToolkitTest::messageBoxIsReadAsADialogWithItsText()
+void ToolkitTest::messageBoxIsReadAsADialogWhoseTextLabelsOk()
 {
-    // A screen reader shows a dialog's title, role and text on the braille
-    // line, but only the title of an alert: the box is a dialog, named by
-    // its title, and its text is a label in it that names nothing else.
+    // A screen reader shows a dialog's title and role on the braille line,
+    // but only the title of an alert: the box is a dialog, named by its
+    // title. A braille display opens on the part of the line that the focus
+    // is on, OK: the text labels OK, so that it opens on the text's first
+    // word, and the text is a label of OK's, which the dialog does not
+    // repeat (a label with a relation is no free text of the dialog's).
     MessageCatcher messages;
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
     QStringList freeLabels;
+    QStringList okLabels;
+    QStringList labelled;
+    QString okName;
+    QAccessible::Role okRole = QAccessible::NoRole;
+    bool okIsDefault = false;
+    QStringList okActions;
     messages.whileShown = [&](QMessageBox *box) {
         QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(box);
         role = dialog->role();
         name = dialog->text(QAccessible::Name);
         for (int i = 0; i < dialog->childCount(); ++i) {
             QAccessibleInterface *child = dialog->child(i);
-            if (child->role() == QAccessible::StaticText && child->relations().isEmpty()
-                && !child->text(QAccessible::Name).isEmpty())
+            if (child->role() != QAccessible::StaticText || child->text(QAccessible::Name).isEmpty())
+                continue;
+            if (child->relations().isEmpty())
                 freeLabels << child->text(QAccessible::Name);
+            for (const auto &[target, relation] : child->relations(QAccessible::Labelled))
+                labelled << target->text(QAccessible::Name);
         }
+        QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(box->button(QMessageBox::Ok));
+        okRole = ok->role();
+        okName = ok->text(QAccessible::Name);
+        okIsDefault = ok->state().defaultButton;
+        okActions = ok->actionInterface()->actionNames();
+        for (const auto &[label, relation] : ok->relations(QAccessible::Label))
+            okLabels << label->text(QAccessible::Name);
     };
     showMessage(m_window, QStringLiteral("The given (defined) lines are parallel!"),
                 QStringLiteral("Lines are Parallel!"), geometry::MessageIcon::Information);
     QCOMPARE(messages.take().size(), 1);
     QCOMPARE(role, QAccessible::Dialog);
     QCOMPARE(name, QStringLiteral("Lines are Parallel!"));
-    QCOMPARE(freeLabels, QStringList {"The given (defined) lines are parallel!"});
+    QCOMPARE(freeLabels, QStringList());
+    QCOMPARE(labelled, QStringList {"OK"});
+    QCOMPARE(okRole, QAccessible::Button);
+    QCOMPARE(okName, QStringLiteral("OK"));
+    QCOMPARE(okLabels, QStringList {"The given (defined) lines are parallel!"});
+    QVERIFY(okIsDefault);
+    QVERIFY(okActions.contains(QAccessibleActionInterface::pressAction()));
 }
 
 void ToolkitTest::boxAndItsWindowComeBackWhenMinimised_data()

@@ -143,23 +143,28 @@ void ParallelTest::clearAllAndDefaultValuesLeaveTheResultsAlone()
 void ParallelTest::clearAllAndDefaultValuesAreAnnounced()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("Qt 6.8 announces by an event that the offscreen platform does not deliver: the speech check hears it");
+    QSKIP("Qt 6.8 announces by an event that no platform of the tests passes on: the speech check hears it");
 #endif
     // Eight boxes change and none takes the focus: a screen reader is told
-    // what happened, whether by button or by menu, and by nothing else.
-    QCOMPARE(shownNotifications(m_window), QStringList());
+    // what happened, whether by button or by menu, each time, the same
+    // change twice in a row too, and by nothing else.
+    AnnouncementLog announced;
     m_window->Command2->setFocus();
     QTest::keyClick(m_window->Command2, Qt::Key_Space);
-    QCOMPARE(shownNotifications(m_window), QStringList {"All boxes cleared."});
+    QTest::keyClick(m_window->Command2, Qt::Key_Space);
+    QCOMPARE(announced.take(), (QStringList {"All boxes cleared.", "All boxes cleared."}));
+    // The notification is still there as the student moves on at once: a
+    // screen reader may read it only after the next key.
     QTest::keyClick(m_window->Command2, Qt::Key_Tab);
-    QCOMPARE(shownNotifications(m_window), QStringList()); // gone once the student moves on
-    QTest::keyClick(m_window->Command3, Qt::Key_Space);
-    QCOMPARE(shownNotifications(m_window), QStringList {"Default values restored."});
-    m_window->mnuClear->trigger();
     QCOMPARE(shownNotifications(m_window), QStringList {"All boxes cleared."});
+    QTest::keyClick(m_window->Command3, Qt::Key_Space);
+    m_window->mnuClear->trigger();
+    m_window->mnuClear->trigger();
     m_window->mnuDefault->trigger();
-    QCOMPARE(shownNotifications(m_window), QStringList {"Default values restored."});
-    // Nothing of it is on screen: the notification takes no room.
+    m_window->mnuDefault->trigger();
+    QCOMPARE(announced.take(), (QStringList {"Default values restored.", "All boxes cleared.", "All boxes cleared.",
+                                             "Default values restored.", "Default values restored."}));
+    // Nothing of it is on screen: a notification takes no room.
     for (QWidget *child : m_window->findChildren<QWidget *>()) {
         if (child->isVisible() && QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
             QCOMPARE(child->size(), QSize(0, 0));

@@ -5,11 +5,13 @@
 
 #include "accessible_factory.h"
 #include "message_box_accessible.h"
+#include "message_button_accessible.h"
 #include "operations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStyle>
@@ -96,6 +98,7 @@ private:
 void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon)
 {
     installAccessibleFactoryOnce<MessageBoxAccessible::create>();
+    installAccessibleFactoryOnce<MessageButtonAccessible::create>();
 
     // A box outlives its closing until the next box of its window, or the
     // window, goes. Qt tells assistive technology that the box's window is
@@ -116,8 +119,15 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, g
     // cppcheck-suppress unreadVariable
     const std::unique_ptr<QMessageBox> ownedHere(parent == nullptr ? box : nullptr);
     box->setWindowModality(Qt::ApplicationModal);
-    if (QAbstractButton *ok = box->button(QMessageBox::Ok); !ok->icon().isNull())
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    if (!ok->icon().isNull())
         ok->setIcon(okButtonIcon());
+    // The text labels OK for assistive technology (MessageButtonAccessible):
+    // a braille display then opens on the text's first word, not on OK.
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text() == prompt)
+            label->setBuddy(ok);
+    }
     const BoxInView inView(box);
     box->exec();
 }

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QLabel>
 
 namespace toolkit {
@@ -17,8 +16,11 @@ Notice::Notice(QWidget *window)
     setObjectName(QStringLiteral("notice"));
     setGeometry(0, 0, 0, 0);
     hide();
-    // Until the student moves on: a notification no longer shown is no one's to find.
-    connect(qApp, &QApplication::focusChanged, this, &QWidget::hide);
+    // Long after any screen reader has read it, a notification no longer
+    // current is no one's to find.
+    m_hideLater.setSingleShot(true);
+    m_hideLater.setInterval(std::chrono::seconds(10));
+    connect(&m_hideLater, &QTimer::timeout, this, &QWidget::hide);
 }
 
 Notice *Notice::of(QWidget *window)
@@ -37,9 +39,12 @@ void Notice::tell(const QString &message)
 {
     // The notification has no name of its own: Orca says its role, then
     // the label inside it, and shows the label alone on the braille line.
+    // Hidden and shown again, it appears anew: the same message twice in a
+    // row is said twice.
     hide();
     m_text->setText(message);
     show();
+    m_hideLater.start();
 }
 
 QAccessibleInterface *Notice::createAccessible(const QString & /*className*/, QObject *object)

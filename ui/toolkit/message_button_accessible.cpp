@@ -1,0 +1,82 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
+#include "message_button_accessible.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace toolkit {
+
+MessageButtonAccessible::MessageButtonAccessible(QAbstractButton *button)
+    : QAccessibleWidget(button, QAccessible::Button)
+{
+}
+
+QAccessibleInterface *MessageButtonAccessible::create(const QString & /*className*/, QObject *object)
+{
+    auto *button = qobject_cast<QAbstractButton *>(object);
+    if (button == nullptr || qobject_cast<QMessageBox *>(button->window()) == nullptr)
+        return nullptr;
+    return new MessageButtonAccessible(button);
+}
+
+QAbstractButton *MessageButtonAccessible::button() const
+{
+    return static_cast<QAbstractButton *>(widget());
+}
+
+QString MessageButtonAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && button()->accessibleName().isEmpty()) {
+        QString caption = button()->text();
+        // "&OK" is shown as OK with its mnemonic underlined; "&&" is an ampersand.
+        caption.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        return caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State MessageButtonAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = button()->isDown();
+    if (const auto *pushButton = qobject_cast<const QPushButton *>(button()))
+        state.defaultButton = pushButton->isDefault();
+    return state;
+}
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+MessageButtonAccessible::relations(QAccessible::Relation match) const
+{
+    auto found = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) == 0)
+        return found;
+    for (QLabel *label : button()->window()->findChildren<QLabel *>()) {
+        if (label->buddy() != button())
+            continue;
+        QAccessibleInterface *labelInterface = QAccessible::queryAccessibleInterface(label);
+        const bool known = std::any_of(found.cbegin(), found.cend(),
+                                       [labelInterface](const auto &relation) { return relation.first == labelInterface; });
+        if (!known)
+            found.append({labelInterface, QAccessible::Label});
+    }
+    return found;
+}
+
+QStringList MessageButtonAccessible::actionNames() const
+{
+    return QStringList {pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void MessageButtonAccessible::doAction(const QString &actionName)
+{
+    if (actionName == pressAction())
+        button()->click();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+} // namespace toolkit
