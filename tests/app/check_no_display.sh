@@ -69,13 +69,16 @@ check "no platform named, the default platform's plugin cannot be loaded" \
 # Under a Wayland session (XDG_SESSION_TYPE) Qt starts its Wayland platform
 # when none is named; here its plugin is the stand-in, unloadable too. A
 # session has its runtime folder (Qt 6.11 says so on standard error when
-# XDG_RUNTIME_DIR is not set).
-mkdir "$scratch/wayland"
+# XDG_RUNTIME_DIR is not set) and a writable cache (fontconfig says so when
+# there is none, as for a build user without a home, where Qt's Wayland
+# plugin is installed).
+mkdir "$scratch/wayland" "$scratch/cache"
 mkdir -m 700 "$scratch/runtime"
 cp "$wayland_stand_in" "$scratch/wayland/libqwayland-generic.so"
 patchelf --add-needed libslopometer-missing.so.1 "$scratch/wayland/libqwayland-generic.so"
 check "a Wayland session, no platform named, the Wayland plugin cannot be loaded" \
     '^slopometer: a Qt platform plugin could not be loaded: .*libqwayland-generic\.so.*libslopometer-missing\.so\.1' \
-    XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY=slopometer-no-such-display \
+    XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$scratch/runtime" XDG_CACHE_HOME="$scratch/cache" \
+    WAYLAND_DISPLAY=slopometer-no-such-display \
     QT_QPA_PLATFORM_PLUGIN_PATH="$scratch/wayland"
 exit $failed

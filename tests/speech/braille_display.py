@@ -34,25 +34,16 @@ def unescape(text):
 
 class Shown:
     """What the display shows at one moment: the text of its cells, and the
-    1-based cell of the caret (dots 7 and 8 under a cell), or 0 for none."""
+    cells marked with dots 7 and 8 under them (1-based): the caret, and a
+    selection. (Capitals carry dot 7 alone.)"""
 
-    def __init__(self, text, caret, dots=""):
+    def __init__(self, text, dots):
         self.text = text
-        self.caret = caret
-        self.dots = dots
+        self.marked = [number for number, cell in enumerate(dots.split("|"), start=1) if "7" in cell and "8" in cell]
 
     def __repr__(self):
-        caret = f", caret at cell {self.caret}" if self.caret else ""
-        return f"[{self.text.rstrip()}]{caret}"
-
-
-def caret_cell(dots):
-    """The first cell whose dots hold 7 and 8: the caret, or the start of a
-    selection; capitals carry dot 7 alone."""
-    for number, cell in enumerate(dots.split("|"), start=1):
-        if "7" in cell and "8" in cell:
-            return number
-    return 0
+        marked = f" marked at {self.marked}" if self.marked else ""
+        return f"[{self.text.rstrip()}]{marked}"
 
 
 class BrailleDisplay:
@@ -61,6 +52,7 @@ class BrailleDisplay:
         self.env = env
         self.cells = cells
         self.shown = []  # every state of the display, in order
+        self._step_start = 0
         self._lock = threading.Lock()
         self._socket = None
         self._process = None
@@ -112,23 +104,37 @@ class BrailleDisplay:
                 match = BRAILLE.match(line)
                 if match:
                     with self._lock:
-                        self.shown.append(Shown(self._text, caret_cell(match.group(1)), match.group(1)))
+                        self.shown.append(Shown(self._text, match.group(1)))
 
-    def position(self):
+    def begin_step(self):
         with self._lock:
-            return len(self.shown)
+            self._step_start = len(self.shown)
 
-    def since(self, position):
+    @property
+    def shown_in_step(self):
+        """Every state of the display since the step began."""
         with self._lock:
-            return self.shown[position:]
+            return self.shown[self._step_start:]
 
     def current(self):
         with self._lock:
-            return self.shown[-1] if self.shown else Shown("", 0)
+            return self.shown[-1] if self.shown else Shown("", "")
 
-    def press(self, command):
-        """A key of the display: FWINRT pans forward, FWINLT back."""
-        self._socket.sendall(f"{command}\n".encode())
+    def pan_forward(self):
+        """Presses the display's key that pans forward; returns what it then
+        shows, or None when that does not change (the end of the line)."""
+        with self._lock:
+            count, before = len(self.shown), (self.shown[-1].text if self.shown else "")
+        self._socket.sendall(b"FWINRT\n")
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            with self._lock:
+                if len(self.shown) > count:
+                    time.sleep(0.1)  # the last of what the key made
+                    shown = self.shown[-1]
+                    return shown if shown.text != before else None
+        return None
 
     def stop(self):
         if self._socket is not None:

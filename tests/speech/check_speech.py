@@ -3,11 +3,15 @@
 # SPDX-License-Identifier: MIT
 
 """Listens to the program with Orca, as a blind student would use it: keyboard
-only, on a virtual X server with openbox. Each step sends keys and compares
-everything Orca speaks with the lines expected, in order, and looks for what
-the braille line is to show; Orca's echo of the keys themselves is left out.
-First, the names the program gives its boxes are put to espeak-ng, the voice
-Orca speaks with, which must say "line one" and "line two".
+only, on a virtual X server with openbox, and reads it as a deaf-blind
+student would, on a braille display (BRLTTY's virtual one) of 40 cells and
+then of 20. Each step sends keys and compares everything Orca speaks with the
+lines expected, in order, and what the display shows with what it is to show:
+a box's name, value and caret; a command's announcement; a message box's
+text from the first cell, read whole by panning forward. Orca's echo of the
+keys themselves is left out. First, the names the program gives its boxes
+are put to espeak-ng, the voice Orca speaks with, which must say "line one"
+and "line two".
 
     check_speech.py PROGRAM                  # the check
     check_speech.py PROGRAM --listen KEY...  # prints what each key is heard as
@@ -66,6 +70,8 @@ WORDING = {
     # and a notification appears instead, which Orca 43 speaks with its role;
     # Debian 13's Qt 6.8 announces, and Orca 48 speaks the message alone.
     "announcement": {43: ["notification.", "{}"], 48: ["{}"]},
+    # A dialog as it opens: Orca 48 leaves out the full stop, as for a window.
+    "dialog": {43: "{} dialog.", 48: "{} dialog"},
 }
 
 
@@ -116,22 +122,94 @@ def in_a_new_window(window, name, value):
     return Either((heard, [heard[0], value, "selected", name, f"{value} selected."]))
 
 
-def box_on_braille(name, value):
-    return f"{name} {value} $l"
-
-
 def dialog(title, text):
-    """A message box: its title, its role and its text at once, then OK."""
-    return [f"{title} dialog {text}", f"OK {wording('button')}."]
-
-
-def dialog_on_braille(title, text):
-    return f"{title} dialog {text}"
+    """A message box: its title and role, then its text as OK's label, and
+    OK. (Its text labels OK, so that a braille display opens on it.)"""
+    return [wording("dialog").format(title), f"{text} OK {wording('button')}."]
 
 
 def announced(message):
     """What a command says of itself."""
     return [line.format(message) for line in wording("announcement")]
+
+
+class BoxShown:
+    """A box on the display: its name, its value and the box's mark, with
+    the value's cells marked as selected (dots 7 and 8) and the caret after
+    it; an unselected value has the caret alone."""
+
+    def __init__(self, name, value, selected=True):
+        self.text = f"{name} {value} $l"
+        first = len(name) + 2
+        self.marked = (list(range(first, first + len(value))) if selected else []) + [first + len(value)]
+
+    def settled(self, display):
+        current = display.current()
+        return current.text.rstrip() == self.text and current.marked == self.marked
+
+    def problem(self, display, seen):
+        if self.settled(display):
+            return None
+        return f"expected the display to show [{self.text}] marked at cells {self.marked}, it showed {seen}"
+
+
+class Announced:
+    """An announcement on the display, from its first cell: the whole of it,
+    or as much as the display holds."""
+
+    def __init__(self, message):
+        self.message = message
+
+    def shows_it(self, shown, cells):
+        text = shown.text.rstrip()
+        return text == self.message or (len(self.message) > cells and text and self.message.startswith(text))
+
+    def settled(self, display):
+        return any(self.shows_it(shown, display.cells) for shown in display.shown_in_step)
+
+    def problem(self, display, seen):
+        return None if self.settled(display) else f"expected the display to show {self.message!r}, it showed {seen}"
+
+
+class MessageShown:
+    """A message box on the display: its text from the first cell, and the
+    rest of it, then OK, by panning forward alone."""
+
+    def __init__(self, title, text):
+        self.title = title
+        self.text = text
+
+    def settled(self, display):
+        return display.current().text.startswith(self.text.split()[0] + " ")
+
+    def problem(self, display, seen):
+        windows = [display.current().text.rstrip()]
+        for _ in range(30):
+            shown = display.pan_forward()
+            if shown is None:
+                break
+            windows.append(shown.text.rstrip())
+        print(f"     panned: {windows}")
+        whole = f"{self.text} OK {wording('button')}"
+        if not read_through(whole, windows):
+            return f"expected the display to open on {whole!r} and pan forward through all of it, it showed {windows}"
+        return None
+
+
+def read_through(line, windows):
+    """Whether the windows read the line from its start to its end, each
+    going on where the last one ended (its trailing blank shows as nothing),
+    or from a word start within it: with
+    its word wrap off, Orca fills each window, and a word cut at a window's
+    end begins the next one whole."""
+    end = 0
+    for index, window in enumerate(windows):
+        starts = [start for start in range(end + 2) if line.startswith(window, start)
+                  and (start == 0 or line[start - 1] == " ")]
+        if not starts or (index == 0 and starts[0] != 0):
+            return False
+        end = max(end, starts[-1] + len(window))
+    return end == len(line)
 
 
 PARALLEL = "Parallel Lines"
@@ -149,8 +227,8 @@ DIVISION_TEXT = ("Arithmetic Error: Division by Zero", "Arithmetic failure: divi
 
 
 def shown(title_and_text):
-    """A message box: (speech, braille)."""
-    return dialog(*title_and_text), [dialog_on_braille(*title_and_text)]
+    """A message box: (speech, display)."""
+    return dialog(*title_and_text), MessageShown(*title_and_text)
 
 
 # Each step: the keys a student presses, every line Orca is to speak for
@@ -158,102 +236,115 @@ def shown(title_and_text):
 # the window and the application before a control, Orca 48 the control
 # alone).
 STEPS = [
-    ("Tab", button("Parallel Slopometer"), []),
-    ("Return", in_a_new_window(PARALLEL, "Line 1 x(1)", "4"), [box_on_braille("Line 1 x(1)", "4")]),
-    ("Tab", box("Line 1 x(2)", "8"), []),
-    ("Tab", box("Line 1 y(1)", "10"), []),
-    ("Tab", box("Line 1 y(2)", "20"), []),
-    ("Tab", button("Calculate", unselected=True), []),
-    ("Tab", button("Clear all"), []),
-    ("Tab", button("Default values"), []),
-    ("Tab", button("Close"), []),
-    ("Tab", box("Line 2 x(1)", "6", unselected=False), []),
-    ("Tab", box("Line 2 x(2)", "10"), []),
-    ("Tab", box("Line 2 y(1)", "12"), []),
-    ("Tab", box("Line 2 y(2)", "22"), []),
-    ("Tab", box("Line 1 slope", "2.5", tip=False), []),
-    ("Tab", box("Line 2 slope", "2.5", tip=False), []),
-    ("Tab", box("Line 1 x(1)", "4"), []),
+    ("Tab", button("Parallel Slopometer"), None),
+    ("Return", in_a_new_window(PARALLEL, "Line 1 x(1)", "4"), BoxShown("Line 1 x(1)", "4")),
+    ("Tab", box("Line 1 x(2)", "8"), None),
+    ("Tab", box("Line 1 y(1)", "10"), None),
+    ("Tab", box("Line 1 y(2)", "20"), None),
+    ("Tab", button("Calculate", unselected=True), None),
+    ("Tab", button("Clear all"), None),
+    ("Tab", button("Default values"), None),
+    ("Tab", button("Close"), None),
+    ("Tab", box("Line 2 x(1)", "6", unselected=False), None),
+    ("Tab", box("Line 2 x(2)", "10"), None),
+    ("Tab", box("Line 2 y(1)", "12"), None),
+    ("Tab", box("Line 2 y(2)", "22"), None),
+    ("Tab", box("Line 1 slope", "2.5", tip=False), None),
+    ("Tab", box("Line 2 slope", "2.5", tip=False), None),
+    ("Tab", box("Line 1 x(1)", "4"), None),
     ("Return", *shown(PARALLEL_TEXT)),
-    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4"), [box_on_braille("Line 1 x(1)", "4")]),
-    ("shift+Tab", box("Line 2 slope", "2.5", tip=False), []),
-    ("shift+Tab", box("Line 1 slope", "2.5", tip=False), []),
-    ("shift+Tab", box("Line 2 y(2)", "22"), []),
-    ("type:20", wording("typed over"), []),
+    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4"), BoxShown("Line 1 x(1)", "4")),
+    ("shift+Tab", box("Line 2 slope", "2.5", tip=False), None),
+    ("shift+Tab", box("Line 1 slope", "2.5", tip=False), None),
+    ("shift+Tab", box("Line 2 y(2)", "22"), None),
+    ("type:20", wording("typed over"), None),
     ("Return", *shown(NOT_PARALLEL_TEXT)),
     # After OK the value typed before is selected: typing replaces it.
-    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), [box_on_braille("Line 2 y(2)", "20")]),
-    ("F10", ["Action."], []),
-    ("Right", ["Read Me!!"], []),
+    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), BoxShown("Line 2 y(2)", "20")),
+    ("F10", ["Action."], None),
+    ("Right", ["Read Me!!"], None),
     ("Return", *shown(CAUTION_TEXT)),
-    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), []),
-    ("alt", ["Action."], []),
-    ("Right", ["Read Me!!"], []),
-    ("Right", ["Help."], []),
+    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
+    ("alt", ["Action."], None),
+    ("Right", ["Read Me!!"], None),
+    ("Right", ["Help."], None),
     ("Return", *shown(PARALLEL_HELP)),
-    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), []),
+    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     # A vertical line II: its x(2) made equal to its x(1).
-    ("shift+Tab", box("Line 2 y(1)", "12"), []),
-    ("shift+Tab", box("Line 2 x(2)", "10"), []),
-    ("type:6", wording("typed over"), []),
+    ("shift+Tab", box("Line 2 y(1)", "12"), None),
+    ("shift+Tab", box("Line 2 x(2)", "10"), None),
+    ("type:6", wording("typed over"), None),
     ("Return", *shown(DIVISION_TEXT)),
-    ("Return", back_in(PARALLEL, "Line 2 x(2)", "6"), []),
+    ("Return", back_in(PARALLEL, "Line 2 x(2)", "6"), None),
     # Clear all and Default values, by menu and by button: each said once.
-    ("F10", ["Action."], []),
-    ("Down", ["Calculate."], []),
-    ("Down", ["Clear all."], []),
+    ("F10", ["Action."], None),
+    ("Down", ["Calculate."], None),
+    ("Down", ["Clear all."], None),
     ("Return", box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP] + announced("All boxes cleared."),
-     ["All boxes cleared."]),
-    ("type:7", [], []),
-    ("F10", ["Action."], []),
-    ("Down", ["Calculate."], []),
-    ("Down", ["Clear all."], []),
-    ("Down", ["Default values."], []),
+     Announced("All boxes cleared.")),
+    # The same change again: said again.
+    ("F10", ["Action."], None),
+    ("Down", ["Calculate."], None),
+    ("Down", ["Clear all."], None),
+    ("Return", box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP] + announced("All boxes cleared."),
+     Announced("All boxes cleared.")),
+    ("type:7", [], None),
+    ("F10", ["Action."], None),
+    ("Down", ["Calculate."], None),
+    ("Down", ["Clear all."], None),
+    ("Down", ["Default values."], None),
     ("Return", box("Line 2 x(2)", "10", unselected=False) + announced("Default values restored."),
-     ["Default values restored."]),
-    ("shift+Tab", box("Line 2 x(1)", "6"), []),
-    ("shift+Tab", button("Close", unselected=True), []),
-    ("shift+Tab", button("Default values"), []),
-    ("shift+Tab", button("Clear all"), []),
-    ("Return", announced("All boxes cleared."), ["All boxes cleared."]),
-    ("Tab", button("Default values"), []),
-    ("Return", announced("Default values restored."), ["Default values restored."]),
-    ("F10", ["Action."], []),
-    ("Down", ["Calculate."], []),
-    ("Down", ["Clear all."], []),
-    ("Down", ["Default values."], []),
-    ("Down", ["Close."], []),
+     Announced("Default values restored.")),
+    ("shift+Tab", box("Line 2 x(1)", "6"), None),
+    ("shift+Tab", button("Close", unselected=True), None),
+    ("shift+Tab", button("Default values"), None),
+    ("shift+Tab", button("Clear all"), None),
+    ("Return", announced("All boxes cleared."), Announced("All boxes cleared.")),
+    # The same change again, and then at once another key: each said and shown.
+    ("space", announced("All boxes cleared."), Announced("All boxes cleared.")),
+    ("keys:space Tab", Either((announced("All boxes cleared.") + button("Default values"),
+                               button("Default values") + announced("All boxes cleared."))),
+     Announced("All boxes cleared.")),
+    ("Return", announced("Default values restored."), Announced("Default values restored.")),
+    ("F10", ["Action."], None),
+    ("Down", ["Calculate."], None),
+    ("Down", ["Clear all."], None),
+    ("Down", ["Default values."], None),
+    ("Down", ["Close."], None),
     ("Return", [either(wording("window after a window closes"), "Selection Screen"),
-                f"Parallel Slopometer {wording('button')}."], []),
-    ("shift+Tab", button("Perpendicular Slopometer"), []),
-    ("Return", in_a_new_window(PERPEND, "Line 2 y(2)", "8"), [box_on_braille("Line 2 y(2)", "8")]),
-    ("Tab", box("Line 2 y(1)", "12"), []),
-    ("Tab", box("Line 2 x(2)", "16"), []),
-    ("Tab", box("Line 2 x(1)", "6"), []),
-    ("Tab", button("Close", unselected=True), []),
-    ("Tab", button("Default values"), []),
-    ("Tab", button("Clear all"), []),
-    ("Tab", button("Calculate"), []),
-    ("Tab", box("Line 1 y(2)", "20", unselected=False), []),
-    ("Tab", box("Line 1 y(1)", "10"), []),
-    ("Tab", box("Line 1 x(2)", "8"), []),
-    ("Tab", box("Line 1 x(1)", "4"), []),
-    ("Tab", box("Line 1 slope", "2.5", tip=False), []),
-    ("Tab", box("Line 2 slope", "-0.4", tip=False), []),
-    ("Tab", box("Line 2 y(2)", "8"), []),
-    ("Tab", box("Line 2 y(1)", "12"), []),
+                f"Parallel Slopometer {wording('button')}."], None),
+    ("shift+Tab", button("Perpendicular Slopometer"), None),
+    ("Return", in_a_new_window(PERPEND, "Line 2 y(2)", "8"), BoxShown("Line 2 y(2)", "8")),
+    ("Tab", box("Line 2 y(1)", "12"), None),
+    ("Tab", box("Line 2 x(2)", "16"), None),
+    ("Tab", box("Line 2 x(1)", "6"), None),
+    ("Tab", button("Close", unselected=True), None),
+    ("Tab", button("Default values"), None),
+    ("Tab", button("Clear all"), None),
+    ("Tab", button("Calculate"), None),
+    ("Tab", box("Line 1 y(2)", "20", unselected=False), None),
+    ("Tab", box("Line 1 y(1)", "10"), None),
+    ("Tab", box("Line 1 x(2)", "8"), None),
+    ("Tab", box("Line 1 x(1)", "4"), None),
+    ("Tab", box("Line 1 slope", "2.5", tip=False), None),
+    ("Tab", box("Line 2 slope", "-0.4", tip=False), None),
+    ("Tab", box("Line 2 y(2)", "8"), None),
+    ("Tab", box("Line 2 y(1)", "12"), None),
     ("Return", *shown(PERPENDICULAR_TEXT)),
-    ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), []),
-    ("F10", ["Action."], []),
-    ("Right", ["Read Me!!"], []),
-    ("Right", ["Help."], []),
+    ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
+    ("F10", ["Action."], None),
+    ("Right", ["Read Me!!"], None),
+    ("Right", ["Help."], None),
     ("Return", *shown(PERPEND_HELP)),
-    ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), []),
-    ("alt", ["Action."], []),
-    ("Right", ["Read Me!!"], []),
+    ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
+    ("alt", ["Action."], None),
+    ("Right", ["Read Me!!"], None),
     ("Return", *shown(CAUTION_TEXT)),
-    ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), []),
+    ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
 ]
+
+# The braille displays a student reads with: a common size, then a small one.
+DISPLAY_SIZES = (40, 20)
 
 # How espeak-ng (`espeak-ng -q -x`, its phonemes) is to say each box's name:
 # the line by its number, never "line eye" or "line roman two".
@@ -263,6 +354,9 @@ LINE_PHONEMES = {"Line 1": "l'aIn w'0n", "Line 2": "l'aIn t'u:"}
 def send(session, keys):
     if keys.startswith("type:"):
         session.run(["xdotool", "type", "--delay", "50", keys[5:]])
+    elif keys.startswith("keys:"):
+        # Keys pressed one right after the other, 30 ms apart.
+        session.run(["xdotool", "key", "--delay", "30"] + keys[5:].split())
     elif keys == "alt":
         # An instant Alt reaches Qt only some of the time; a held one always does.
         session.run(["xdotool", "keydown", "alt"])
@@ -272,52 +366,68 @@ def send(session, keys):
         session.run(["xdotool", "key", keys])
 
 
-def heard_after(session, keys, expected, expected_braille=()):
-    """Sends the keys; returns every line heard and every braille line shown
-    once Orca has said and shown what is expected (or gave up waiting for it)
-    and then fallen silent."""
+def on_display(expected, shown):
+    """What the display is to show after a step: as the table says, or else
+    the box the step's speech ends in, with its value."""
+    if shown is not None:
+        return shown
+    lines = expected[0] if isinstance(expected, Either) else expected
+    box_shown = None
+    for index, line in enumerate(lines):
+        if isinstance(line, str) and line.endswith(" text.") and index + 1 < len(lines):
+            value = lines[index + 1]
+            if value.endswith(" selected."):
+                box_shown = BoxShown(line[:-len(" text.")], value[:-len(" selected.")])
+            elif value.endswith("."):
+                box_shown = BoxShown(line[:-len(" text.")], value[:-1], selected=False)
+    return box_shown
+
+
+def heard_after(session, keys, expected, shown=None):
+    """Sends the keys; returns every line heard once Orca has said what is
+    expected and the display shows what it is to show (or gave up waiting for
+    them), and then Orca has fallen silent."""
     position = session.log_position()
+    display = session.display
+    display.begin_step()
     send(session, keys)
-    heard, braille = [], []
+    heard = []
 
     def has_expected():
         nonlocal position
-        position, lines, shown_lines = session.heard_since(position)
+        position, lines = session.spoken_since(position)
         heard.extend(lines)
-        braille.extend(shown_lines)
         forms = expected if isinstance(expected, Either) else [expected]
         return (any(all(any(heard_as(line, wanted) for line in heard) for wanted in form) for form in forms)
-                and all(any(line in shown for shown in braille) for line in expected_braille))
+                and (shown is None or shown.settled(display)))
 
     try:
         poll(has_expected, 10, "the expected lines")
     except TimeoutError:
-        return heard, braille
-    # Then silence: no new line for most of a second.
+        return heard
+    # Then silence: no new line, nor a change on the display, for most of a second.
     quiet_since = time.monotonic()
     deadline = quiet_since + 5
+    states = len(display.shown_in_step)
     while time.monotonic() - quiet_since < 0.8 and time.monotonic() < deadline:
         time.sleep(0.05)
-        position, lines, shown_lines = session.heard_since(position)
-        braille.extend(shown_lines)
-        if lines:
+        position, lines = session.spoken_since(position)
+        if lines or len(display.shown_in_step) != states:
             heard.extend(lines)
+            states = len(display.shown_in_step)
             quiet_since = time.monotonic()
-    return heard, braille
+    return heard
 
 
-def difference(expected, heard, expected_braille, braille):
+def difference(expected, heard):
     if isinstance(expected, Either):
-        problems = [difference(form, heard, expected_braille, braille) for form in expected]
+        problems = [difference(form, heard) for form in expected]
         return None if None in problems else problems[0]
     for index, line in enumerate(expected):
         if index >= len(heard) or not heard_as(heard[index], line):
             return f"expected {line!r} (line {index + 1}), heard {heard[index:] or 'nothing more'}"
     if len(heard) > len(expected):
         return f"heard more than expected: {heard[len(expected):]}"
-    for line in expected_braille:
-        if not any(line in shown for shown in braille):
-            return f"expected the braille line to show {line!r}, it showed {braille}"
     return None
 
 
@@ -341,19 +451,20 @@ def phoneme_problems():
     return problems
 
 
-def start_session():
-    """A session with Orca listening. Now and then Orca does not say that it
-    is on within the wait, when sessions follow each other closely; it is
-    given one more start in a new session."""
+def start_session(cells):
+    """A session with Orca listening and a braille display of so many cells.
+    Now and then Orca does not say that it is on within the wait, when
+    sessions follow each other closely; it is given one more start in a new
+    session."""
     speech_files = os.path.dirname(os.path.abspath(__file__))
-    session = OrcaSession(speech_files)
+    session = OrcaSession(speech_files, braille_cells=cells)
     try:
         session.start()
         return session
     except TimeoutError as problem:
         print(f"Orca did not start ({problem}); starting a new session")
         session.stop()
-    session = OrcaSession(speech_files)
+    session = OrcaSession(speech_files, braille_cells=cells)
     try:
         session.start()
     except BaseException:
@@ -368,12 +479,11 @@ def start_program(session, program):
                                               stderr=subprocess.DEVNULL, start_new_session=True))
 
 
-def main(argv):
-    program = os.path.abspath(argv[1])
-    listen = argv[3:] if len(argv) > 2 and argv[2] == "--listen" else None
-    print(f"Orca {ORCA}")
-    failures = [] if listen is not None else [f"phonemes: {problem}" for problem in phoneme_problems()]
-    session = start_session()
+def run_steps(program, cells, listen):
+    """The steps with a display of so many cells; returns the failures."""
+    print(f"=== a braille display of {cells} cells")
+    failures = []
+    session = start_session(cells)
     try:
         position = session.log_position()
         start_program(session, program)
@@ -381,20 +491,37 @@ def main(argv):
         poll(lambda: first in session.spoken_since(position)[1], 30, "the selection window to be heard")
         if listen is not None:
             for keys in listen:
-                heard, braille = heard_after(session, keys, [])
-                print(f"{keys}: {heard}\n    braille: {braille}")
-            return 0
-        for number, (keys, expected, expected_braille) in enumerate(STEPS, start=1):
-            heard, braille = heard_after(session, keys, expected, expected_braille)
-            problem = difference(expected, heard, expected_braille, braille)
-            print(f"{'ok  ' if problem is None else 'FAIL'} {number:2} {keys}: {heard}")
+                heard = heard_after(session, keys, [])
+                print(f"{keys}: {heard}\n    display: {session.display.shown_in_step}")
+            return failures
+        for number, (keys, expected, shown) in enumerate(STEPS, start=1):
+            shown = on_display(expected, shown)
+            heard = heard_after(session, keys, expected, shown)
+            problem = difference(expected, heard)
+            if problem is None and shown is not None:
+                problem = shown.problem(session.display, session.display.shown_in_step)
+            print(f"{'ok  ' if problem is None else 'FAIL'} {number:2} {keys}: {heard}\n"
+                  f"     display: {session.display.current()}")
             if problem is not None:
-                failures.append(f"step {number} ({keys}): {problem}")
+                failures.append(f"{cells} cells, step {number} ({keys}): {problem}")
     finally:
         session.stop()
+    return failures
+
+
+def main(argv):
+    program = os.path.abspath(argv[1])
+    listen = argv[3:] if len(argv) > 2 and argv[2] == "--listen" else None
+    print(f"Orca {ORCA}")
+    if listen is not None:
+        run_steps(program, 40, listen)
+        return 0
+    failures = [f"phonemes: {problem}" for problem in phoneme_problems()]
+    for cells in DISPLAY_SIZES:
+        failures += run_steps(program, cells, None)
     for failure in failures:
         print("FAIL:", failure)
-    checks = len(STEPS) + len(box_names())
+    checks = len(DISPLAY_SIZES) * len(STEPS) + len(box_names())
     print(f"speech: {checks - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
