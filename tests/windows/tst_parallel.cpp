@@ -162,8 +162,9 @@ void ParallelTest::clearAllAndDefaultValuesAreAnnounced()
     m_window->mnuClear->trigger();
     m_window->mnuDefault->trigger();
     m_window->mnuDefault->trigger();
-    QCOMPARE(announced.take(), (QStringList {"Default values restored.", "All boxes cleared.", "All boxes cleared.",
-                                             "Default values restored.", "Default values restored."}));
+    QCOMPARE(announced.take(),
+             (QStringList {"Default values restored.", "All boxes cleared.", "All boxes cleared.",
+                           "Default values restored.", "Default values restored."}));
     // Nothing of it is on screen: a notification takes no room.
     for (QWidget *child : m_window->findChildren<QWidget *>()) {
         if (child->isVisible() && QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)

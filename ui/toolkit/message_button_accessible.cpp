@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace toolkit {
 
 MessageButtonAccessible::MessageButtonAccessible(QAbstractButton *button)
@@ -17,10 +19,10 @@ MessageButtonAccessible::MessageButtonAccessible(QAbstractButton *button)
 
 QAccessibleInterface *MessageButtonAccessible::create(const QString & /*className*/, QObject *object)
 {
-    auto *button = qobject_cast<QAbstractButton *>(object);
-    if (button == nullptr || qobject_cast<QMessageBox *>(button->window()) == nullptr)
+    auto *boxButton = qobject_cast<QAbstractButton *>(object);
+    if (boxButton == nullptr || qobject_cast<QMessageBox *>(boxButton->window()) == nullptr)
         return nullptr;
-    return new MessageButtonAccessible(button);
+    return new MessageButtonAccessible(boxButton);
 }
 
 QAbstractButton *MessageButtonAccessible::button() const
@@ -58,8 +60,9 @@ MessageButtonAccessible::relations(QAccessible::Relation match) const
         if (label->buddy() != button())
             continue;
         QAccessibleInterface *labelInterface = QAccessible::queryAccessibleInterface(label);
-        const bool known = std::any_of(found.cbegin(), found.cend(),
-                                       [labelInterface](const auto &relation) { return relation.first == labelInterface; });
+        const bool known = std::any_of(found.cbegin(), found.cend(), [labelInterface](const auto &relation) {
+            return relation.first == labelInterface;
+        });
         if (!known)
             found.append({labelInterface, QAccessible::Label});
     }
