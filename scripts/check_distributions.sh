@@ -15,8 +15,10 @@
 # HOME=/nonexistent: Debian 13 (trixie) by default; unstable (sid) is the
 # next stable release. --build-only installs only the build group, so the
 # tests that need more show as skipped, each with what it lacks. --speech
-# also listens to the program built there with that release's Orca
-# (tests/speech), as the same user, still offline.
+# also listens to the program built there with that release's Orca, and reads
+# it on a braille display (tests/speech), as the same user, still offline: on
+# X11 with openbox, then on GNOME's Wayland session (headless mutter) with the
+# program native on Wayland and then through Xwayland.
 #
 # Either way the release tarball (scripts/release.sh) must hold one top
 # folder and no build output.
@@ -178,7 +180,12 @@ unshare --mount --net --fork sh -c '
     as_builder sh -c "umask 002 && cd \"\$1\" && exec scripts/steps/build_as_distribution.sh /build/work \"\$2\" \"\$3\"" \
         sh "$dir" "$tools" "$test_packages" || exit 1
     [ "$speech" = yes ] || exit 0
-    as_builder python3 "$dir/tests/speech/check_speech.py" "/build/work/build folder/app/slopometer"
+    status=0
+    for desktop in x11 wayland xwayland; do
+        as_builder python3 "$dir/tests/speech/check_speech.py" "/build/work/build folder/app/slopometer" \
+            --desktop $desktop || status=1
+    done
+    exit $status
 ' sh "$root" "/build/with space/$top" "$speech" "$tools" "$test_packages"
 step "done"
 echo "PASS: Debian $debian ($suite): built and tested from $(basename "$tarball")"

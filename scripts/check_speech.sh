@@ -4,8 +4,9 @@
 
 # Listens to the program with Orca, the screen reader Debian ships, on a
 # virtual X server with openbox, keyboard only, and compares what it speaks
-# in both relation windows with the lines expected (tests/speech). One Orca
-# runs at a time on a machine: this check waits for another to end.
+# in both relation windows, and what a braille display of 40 and then 20
+# cells shows (BRLTTY's virtual one), with what is expected (tests/speech).
+# One Orca runs at a time on a machine: this check waits for another to end.
 #   scripts/check_speech.sh [PROGRAM]     (default: build/default/app/slopometer)
 set -eu
 cd "$(dirname "$0")/.."

@@ -13,15 +13,15 @@
 #    test's tools are installed here, so a skipped test fails the run;
 #  - static analysis (scripts/lint.sh).
 # The full command adds:
-#  - what Orca, the screen reader, speaks in both relation windows
-#    (scripts/check_speech.sh);
+#  - what Orca, the screen reader, speaks in both relation windows, and what
+#    a braille display of 40 and of 20 cells shows (scripts/check_speech.sh);
 #  - each fuzz target for 30 seconds (scripts/fuzz.sh);
 #  - the Debian package: reproducible, hardened, lintian-clean
 #    (scripts/check_package.sh);
 #  - the source release built and tested as a Debian package build does,
 #    offline and headless: here, then in clean chroots as a user other than
 #    root, Debian 13 with every test's tools, listened to with Debian 13's
-#    Orca too, and Debian 12 with the build dependencies alone, the tests
+#    Orca too, on X11 and on GNOME's Wayland session, and Debian 12 with the build dependencies alone, the tests
 #    that need more skipped (scripts/check_distributions.sh).
 # Fails if any of them fails.
 set -eu
@@ -61,7 +61,7 @@ if [ $quick = no ]; then
 
     echo "=== source release, here"
     scripts/check_distributions.sh --here || status=1
-    echo "=== Debian 13 chroot, speech with its Orca"
+    echo "=== Debian 13 chroot, speech and braille with its Orca, on X11 and GNOME's Wayland session"
     scripts/check_distributions.sh --debian 13 --speech || status=1
     echo "=== Debian 12 chroot, build dependencies only"
     scripts/check_distributions.sh --debian 12 --build-only || status=1

@@ -13,8 +13,10 @@ keys themselves is left out. First, the names the program gives its boxes
 are put to espeak-ng, the voice Orca speaks with, which must say "line one"
 and "line two".
 
-    check_speech.py PROGRAM                  # the check
-    check_speech.py PROGRAM --listen KEY...  # prints what each key is heard as
+    check_speech.py PROGRAM                     # the check, on X11
+    check_speech.py PROGRAM --desktop wayland   # on GNOME's Wayland session, the program native
+    check_speech.py PROGRAM --desktop xwayland  # there, the program through Xwayland
+    check_speech.py PROGRAM --listen KEY...     # prints what each key is heard as, and shown
 
 With SLOPOMETER_ORCA_LOG=FILE, Orca's debug log is kept in FILE: it shows
 which event Orca presented each line for, and when it read each key.
@@ -22,12 +24,14 @@ which event Orca presented each line for, and when it read each key.
 Speech-dispatcher's headless settings (speechd.conf, nullsynth.conf,
 asoundrc) are beside this file."""
 
+import argparse
 import os
 import re
 import subprocess
 import sys
 import time
 
+from desktops import DESKTOPS
 from orca_session import OrcaSession, poll
 
 
@@ -72,6 +76,9 @@ WORDING = {
     "announcement": {43: ["notification.", "{}"], 48: ["{}"]},
     # A dialog as it opens: Orca 48 leaves out the full stop, as for a window.
     "dialog": {43: "{} dialog.", 48: "{} dialog"},
+    # A box's tooltip, its description: Orca 48 shows it after the box on the
+    # braille line too.
+    "tip on braille": {43: "", 48: " " + "Enter a value here."},
 }
 
 
@@ -138,19 +145,21 @@ class BoxShown:
     the value's cells marked as selected (dots 7 and 8) and the caret after
     it; an unselected value has the caret alone."""
 
-    def __init__(self, name, value, selected=True):
-        self.text = f"{name} {value} $l"
+    def __init__(self, name, value, selected=True, tip=False):
+        self.text = f"{name} {value} $l" + (wording("tip on braille") if tip else "")
         first = len(name) + 2
         self.marked = (list(range(first, first + len(value))) if selected else []) + [first + len(value)]
 
     def settled(self, display):
         current = display.current()
-        return current.text.rstrip() == self.text and current.marked == self.marked
+        # As much of the line as the display holds.
+        return current.text.rstrip() == self.text[:display.cells].rstrip() and current.marked == self.marked
 
     def problem(self, display, seen):
         if self.settled(display):
             return None
-        return f"expected the display to show [{self.text}] marked at cells {self.marked}, it showed {seen}"
+        return (f"expected the display to show [{self.text[:display.cells].rstrip()}] marked at cells {self.marked},"
+                f" it showed {seen}")
 
 
 class Announced:
@@ -232,12 +241,15 @@ def shown(title_and_text):
 
 
 # Each step: the keys a student presses, every line Orca is to speak for
-# them, and what the braille line is to show among its lines (Orca 43 shows
-# the window and the application before a control, Orca 48 the control
-# alone).
+# them, and what the braille display is to show: a message box (MessageShown),
+# an announcement (Announced), or, where the table says None, the box the
+# step's speech ends in, with its value and caret (BoxShown), if it ends in
+# one. Orca shows the part of its line that has the focus from the display's
+# first cell: a box's name, value and the box's mark, a button's caption and
+# role.
 STEPS = [
     ("Tab", button("Parallel Slopometer"), None),
-    ("Return", in_a_new_window(PARALLEL, "Line 1 x(1)", "4"), BoxShown("Line 1 x(1)", "4")),
+    ("Return", in_a_new_window(PARALLEL, "Line 1 x(1)", "4"), None),
     ("Tab", box("Line 1 x(2)", "8"), None),
     ("Tab", box("Line 1 y(1)", "10"), None),
     ("Tab", box("Line 1 y(2)", "20"), None),
@@ -253,14 +265,14 @@ STEPS = [
     ("Tab", box("Line 2 slope", "2.5", tip=False), None),
     ("Tab", box("Line 1 x(1)", "4"), None),
     ("Return", *shown(PARALLEL_TEXT)),
-    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4"), BoxShown("Line 1 x(1)", "4")),
+    ("Return", back_in(PARALLEL, "Line 1 x(1)", "4"), None),
     ("shift+Tab", box("Line 2 slope", "2.5", tip=False), None),
     ("shift+Tab", box("Line 1 slope", "2.5", tip=False), None),
     ("shift+Tab", box("Line 2 y(2)", "22"), None),
     ("type:20", wording("typed over"), None),
     ("Return", *shown(NOT_PARALLEL_TEXT)),
     # After OK the value typed before is selected: typing replaces it.
-    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), BoxShown("Line 2 y(2)", "20")),
+    ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     ("F10", ["Action."], None),
     ("Right", ["Read Me!!"], None),
     ("Return", *shown(CAUTION_TEXT)),
@@ -314,7 +326,7 @@ STEPS = [
     ("Return", [either(wording("window after a window closes"), "Selection Screen"),
                 f"Parallel Slopometer {wording('button')}."], None),
     ("shift+Tab", button("Perpendicular Slopometer"), None),
-    ("Return", in_a_new_window(PERPEND, "Line 2 y(2)", "8"), BoxShown("Line 2 y(2)", "8")),
+    ("Return", in_a_new_window(PERPEND, "Line 2 y(2)", "8"), None),
     ("Tab", box("Line 2 y(1)", "12"), None),
     ("Tab", box("Line 2 x(2)", "16"), None),
     ("Tab", box("Line 2 x(1)", "6"), None),
@@ -351,21 +363,6 @@ DISPLAY_SIZES = (40, 20)
 LINE_PHONEMES = {"Line 1": "l'aIn w'0n", "Line 2": "l'aIn t'u:"}
 
 
-def send(session, keys):
-    if keys.startswith("type:"):
-        session.run(["xdotool", "type", "--delay", "50", keys[5:]])
-    elif keys.startswith("keys:"):
-        # Keys pressed one right after the other, 30 ms apart.
-        session.run(["xdotool", "key", "--delay", "30"] + keys[5:].split())
-    elif keys == "alt":
-        # An instant Alt reaches Qt only some of the time; a held one always does.
-        session.run(["xdotool", "keydown", "alt"])
-        time.sleep(0.1)
-        session.run(["xdotool", "keyup", "alt"])
-    else:
-        session.run(["xdotool", "key", keys])
-
-
 def on_display(expected, shown):
     """What the display is to show after a step: as the table says, or else
     the box the step's speech ends in, with its value."""
@@ -376,10 +373,11 @@ def on_display(expected, shown):
     for index, line in enumerate(lines):
         if isinstance(line, str) and line.endswith(" text.") and index + 1 < len(lines):
             value = lines[index + 1]
+            tip = TIP in lines[index + 2:index + 3]
             if value.endswith(" selected."):
-                box_shown = BoxShown(line[:-len(" text.")], value[:-len(" selected.")])
+                box_shown = BoxShown(line[:-len(" text.")], value[:-len(" selected.")], tip=tip)
             elif value.endswith("."):
-                box_shown = BoxShown(line[:-len(" text.")], value[:-1], selected=False)
+                box_shown = BoxShown(line[:-len(" text.")], value[:-1], selected=False, tip=tip)
     return box_shown
 
 
@@ -390,7 +388,7 @@ def heard_after(session, keys, expected, shown=None):
     position = session.log_position()
     display = session.display
     display.begin_step()
-    send(session, keys)
+    session.send(keys)
     heard = []
 
     def has_expected():
@@ -451,20 +449,20 @@ def phoneme_problems():
     return problems
 
 
-def start_session(cells):
+def start_session(cells, desktop):
     """A session with Orca listening and a braille display of so many cells.
     Now and then Orca does not say that it is on within the wait, when
     sessions follow each other closely; it is given one more start in a new
     session."""
     speech_files = os.path.dirname(os.path.abspath(__file__))
-    session = OrcaSession(speech_files, braille_cells=cells)
+    session = OrcaSession(speech_files, braille_cells=cells, desktop=desktop)
     try:
         session.start()
         return session
     except TimeoutError as problem:
         print(f"Orca did not start ({problem}); starting a new session")
         session.stop()
-    session = OrcaSession(speech_files, braille_cells=cells)
+    session = OrcaSession(speech_files, braille_cells=cells, desktop=desktop)
     try:
         session.start()
     except BaseException:
@@ -474,16 +472,16 @@ def start_session(cells):
 
 
 def start_program(session, program):
-    env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    session.processes.append(subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                              stderr=subprocess.DEVNULL, start_new_session=True))
+    with open(os.path.join(session.folder, "program.log"), "wb") as log:
+        session.processes.append(subprocess.Popen([program], env=session.program_env(), stdout=log,
+                                                  stderr=subprocess.STDOUT, start_new_session=True))
 
 
-def run_steps(program, cells, listen):
-    """The steps with a display of so many cells; returns the failures."""
-    print(f"=== a braille display of {cells} cells")
+def run_steps(program, desktop, cells, listen):
+    """The steps on a desktop with a display of so many cells; returns the failures."""
+    print(f"=== {desktop}, a braille display of {cells} cells", flush=True)
     failures = []
-    session = start_session(cells)
+    session = start_session(cells, desktop)
     try:
         position = session.log_position()
         start_program(session, program)
@@ -501,27 +499,36 @@ def run_steps(program, cells, listen):
             if problem is None and shown is not None:
                 problem = shown.problem(session.display, session.display.shown_in_step)
             print(f"{'ok  ' if problem is None else 'FAIL'} {number:2} {keys}: {heard}\n"
-                  f"     display: {session.display.current()}")
+                  f"     display: {session.display.current()}", flush=True)
             if problem is not None:
-                failures.append(f"{cells} cells, step {number} ({keys}): {problem}")
+                failures.append(f"{desktop}, {cells} cells, step {number} ({keys}): {problem}")
     finally:
         session.stop()
     return failures
 
 
 def main(argv):
-    program = os.path.abspath(argv[1])
-    listen = argv[3:] if len(argv) > 2 and argv[2] == "--listen" else None
-    print(f"Orca {ORCA}")
-    if listen is not None:
-        run_steps(program, 40, listen)
+    arguments = argparse.ArgumentParser(description="Listens to the program with Orca and reads it in braille.")
+    arguments.add_argument("program")
+    arguments.add_argument("--desktop", choices=DESKTOPS, default="x11",
+                           help="x11 (Xvfb and openbox, the default), or GNOME's Wayland session with the program "
+                                "native (wayland) or through Xwayland (xwayland)")
+    arguments.add_argument("--listen", nargs="+", metavar="KEY", help="print what each key is heard as, and shown")
+    options = arguments.parse_args(argv[1:])
+    program = os.path.abspath(options.program)
+    print(f"Orca {ORCA}, {options.desktop}", flush=True)
+    if options.listen:
+        run_steps(program, options.desktop, 40, options.listen)
         return 0
     failures = [f"phonemes: {problem}" for problem in phoneme_problems()]
-    for cells in DISPLAY_SIZES:
-        failures += run_steps(program, cells, None)
+    # Every display size on X11; the common one on GNOME, whose own part is
+    # the keyboard and the compositor, not the display.
+    sizes = DISPLAY_SIZES if options.desktop == "x11" else DISPLAY_SIZES[:1]
+    for cells in sizes:
+        failures += run_steps(program, options.desktop, cells, None)
     for failure in failures:
         print("FAIL:", failure)
-    checks = len(DISPLAY_SIZES) * len(STEPS) + len(box_names())
+    checks = len(sizes) * len(STEPS) + len(box_names())
     print(f"speech: {checks - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 

@@ -1,9 +1,9 @@
 # Copyright (c) 2026 The Slopometer developers
 # SPDX-License-Identifier: MIT
 
-"""A private desktop session with Orca listening: a virtual X server, a
-session bus, openbox, the accessibility bus and Orca, whose debug log holds
-every text it speaks. Everything is started in one private folder and ended
+"""A private desktop session with Orca listening: a desktop (desktops.py), a
+session bus, the accessibility bus, a braille display if asked for, and Orca,
+whose debug log holds every text it speaks. Everything is started in one private folder and ended
 by its process id; nothing waits a fixed time, every wait is a bounded poll."""
 
 import fcntl
@@ -16,6 +16,7 @@ import tempfile
 import time
 
 from braille_display import BrailleDisplay
+from desktops import desktop_named
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
 BRAILLE = re.compile(r"BRAILLE LINE:\s*'(.*)'")
@@ -56,8 +57,9 @@ def orca_running():
 
 
 class OrcaSession:
-    def __init__(self, speech_files, braille_cells=0):
+    def __init__(self, speech_files, braille_cells=0, desktop="x11"):
         self.folder = tempfile.mkdtemp(prefix="slopometer-speech-")
+        self.desktop = desktop_named(desktop)
         self.processes = []
         self.braille_cells = braille_cells
         self.display = None  # the braille display, with braille_cells
@@ -112,24 +114,16 @@ class OrcaSession:
                   "for it to end", flush=True)
             poll(my_turn, TURN_WAIT_SECONDS, "the other Orca on this machine to end")
 
-    def start(self):
-        self._wait_for_turn()
-        read_end, write_end = os.pipe()
-        self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                    "xvfb.log", pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            self.env["DISPLAY"] = ":" + poll(display.readline, 15, "Xvfb to open a display").strip()
-
+    def start_bus(self):
         bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], "bus.address")
         address = os.path.join(self.folder, "bus.address")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = poll(lambda: open(address).readline().strip(), 15,
                                                     "the session bus")
         assert bus.poll() is None, "the session bus ended at once"
 
-        self._start(["openbox"], "openbox.log")
-        poll(lambda: b"_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-             15, "openbox to manage the screen")
+    def start(self):
+        self._wait_for_turn()
+        self.desktop.start(self, poll)
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi.log")
 
         prefs = os.path.join(self.folder, "orca-prefs")
@@ -143,6 +137,12 @@ class OrcaSession:
         self._start(["script", "-qfc", f"orca --debug-file=/dev/tty -u {prefs}", self.log], "orca.log",
                     env=orca_env)
         poll(lambda: "Screen reader on." in self.spoken_since(0)[1], 60, "Orca to say 'Screen reader on.'")
+
+    def send(self, keys):
+        self.desktop.send(keys)
+
+    def program_env(self):
+        return dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.desktop.program_env())
 
     def run(self, command):
         return subprocess.run(command, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
