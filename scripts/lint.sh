@@ -27,13 +27,7 @@ cppcheck --enable=warning,style,performance,portability --std=c++20 --library=qt
     -I . -I tests/support geometry ui app fuzz bench tests || status=1
 
 echo "paths: tests and scripts ask where Qt's and glibc's files are"
-# Such a path holds on one distribution's layout only (Fedora's is
-# /usr/lib64/qt6, its locale sources come from glibc-locale-source): qtpaths
-# and localedef say where they are on any.
-if git grep -n -E 'qt6/(plugins|bin)|/usr/lib/[a-z0-9_]+-linux-gnu|i18n/locales' -- tests scripts cmake ':!scripts/lint.sh'; then
-    echo "FAIL: a path of one distribution's layout (above); ask qtpaths --query or localedef --help instead"
-    status=1
-fi
+scripts/steps/check_distribution_paths.sh || status=1
 
 if [ $status -eq 0 ]; then echo "lint: clean"; else echo "lint: FAILED"; fi
 exit $status

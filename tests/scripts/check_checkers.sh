@@ -79,6 +79,55 @@ if grep -q FAIL "$scratch/out"; then
     failed=1
 fi
 
+# run_logged: a command that fails fails the step built on it, its log's end shown.
+cat >"$scratch/run_logged.sh" <<SCRIPT
+set -eu
+. "$source_dir/scripts/lib/common.sh"
+step "a logged command that fails"
+run_logged "$scratch/logged.log" 5 sh -c 'echo the reason it failed; exit 4'
+echo "not reached"
+SCRIPT
+expect 4 "run_logged with a failing command" '^the reason it failed$' sh "$scratch/run_logged.sh"
+if grep -q "not reached" "$scratch/out"; then
+    echo "FAIL: the script went on after run_logged's command failed"
+    failed=1
+fi
+
+# The skipped-test audit: with every tool installed, a skipped test fails the run.
+mkdir -p "$scratch/build/Testing"
+echo "window_class xvfb-run:xvfb" >"$scratch/build/Testing/test-needs.txt"
+echo "window_class skipped: needs xvfb-run (Debian package xvfb)" >"$scratch/build/Testing/skipped-tests.txt"
+skipped=$source_dir/scripts/steps/check_skipped_tests.sh
+expect fail "a skipped test with every tool installed" '^FAIL: with every test.s tools installed, window_class skipped' \
+    "$skipped" "$scratch/build" --every-tool
+: >"$scratch/build/Testing/skipped-tests.txt"
+expect fail "a test that ran without its package" '^FAIL: window_class needs xvfb, which is not installed, yet it was not skipped' \
+    "$skipped" "$scratch/build" --without "xvfb"
+expect 0 "no test skipped with every tool installed" '^PASS: no test skipped' "$skipped" "$scratch/build" --every-tool
+
+# Lint's rule against one distribution's paths, on a tree that names one
+# (written here in pieces, so that this file names none).
+if command -v git >/dev/null; then
+    mkdir -p "$scratch/tree/tests"
+    echo "plugins=/usr/lib/$(echo x86_64)-linux-gnu/qt6" >"$scratch/tree/tests/a_test.sh"
+    git -C "$scratch/tree" init -q && git -C "$scratch/tree" add tests/a_test.sh
+    expect fail "a test that names one distribution's path" "^FAIL: a path of one distribution's layout" \
+        "$source_dir/scripts/steps/check_distribution_paths.sh" "$scratch/tree"
+else
+    echo "not run (needs git, as lint does): the rule against one distribution's paths"
+fi
+
+# The isolation probe, where a network is: a route beside the loopback
+# interface, in a network namespace of its own (no packet is sent).
+if command -v unshare >/dev/null && command -v ip >/dev/null \
+    && unshare --map-root-user --net true 2>/dev/null; then
+    expect fail "the isolation probe with a route" '^FAIL: the build would have a network: interfaces none besides lo, 1 IPv4 routes' \
+        unshare --map-root-user --net sh -c 'ip link set lo up && ip route add 192.0.2.0/24 dev lo && exec "$1"' sh \
+        "$source_dir/scripts/steps/check_isolation.sh"
+else
+    echo "not run (needs user and network namespaces): the isolation probe with a route"
+fi
+
 # The chroot cache's lock: with another check holding it, a check waits its
 # bound and fails saying so, never preparing the cache beside the other.
 # (Root only, as the check itself: it makes chroots.)

@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -530,27 +531,40 @@ void ToolkitTest::writtenBoxShowsItsTextFromTheStart()
     QCOMPARE(getText(box), longText);
 }
 
-enum class Arrival { WindowShown, WindowActivatedAgain, BoxClosed, Tab, Backtab, MenuLeft, MouseClick };
+enum class Arrival { WindowShown, WindowActivatedAgain, BoxClosed, Tab, Backtab, MenuLeft, MouseClick, ContextMenu };
 
 void ToolkitTest::focusArrivalSelectsTheWholeValue_data()
 {
     QTest::addColumn<Arrival>("arrival");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("selected"); // what typing would replace
+    QTest::addColumn<QString>("typed");    // the box's text once 9 is typed
     QTest::newRow("window shown") << Arrival::WindowShown << "Text2"
-                                  << "two";
+                                  << "two"
+                                  << "9";
     QTest::newRow("window activated again") << Arrival::WindowActivatedAgain << "Text2"
-                                            << "two";
+                                            << "two"
+                                            << "9";
     QTest::newRow("box closed") << Arrival::BoxClosed << "Text2"
-                                << "two";
+                                << "two"
+                                << "9";
     QTest::newRow("Tab") << Arrival::Tab << "Text1"
-                         << "one";
+                         << "one"
+                         << "9";
     QTest::newRow("Shift+Tab") << Arrival::Backtab << "Text1"
-                               << "one";
+                               << "one"
+                               << "9";
     QTest::newRow("menu left") << Arrival::MenuLeft << "Text2"
-                               << "two";
+                               << "two"
+                               << "9";
+    // A click places the caret where it clicks; a context menu hands the box
+    // back as it left it, the caret inside the value.
     QTest::newRow("mouse click") << Arrival::MouseClick << "Text1"
-                                 << "";
+                                 << ""
+                                 << "one9";
+    QTest::newRow("context menu") << Arrival::ContextMenu << "Text1"
+                                  << ""
+                                  << "o9ne";
 }
 
 void ToolkitTest::focusArrivalSelectsTheWholeValue()
@@ -601,12 +615,28 @@ void ToolkitTest::focusArrivalSelectsTheWholeValue()
     case Arrival::MouseClick:
         QTest::mouseClick(text1, Qt::LeftButton, {}, QPoint(text1->width() - 4, text1->height() / 2));
         break;
+    case Arrival::ContextMenu: {
+        text1->setFocus(Qt::MouseFocusReason);
+        caretInside(text1);
+        // Around a popup such as the box's own menu, Qt tells the box that
+        // the focus went to the popup and came back, for that reason, the
+        // box keeping the focus throughout (the offscreen platform would
+        // hand the popup the window's activation, as no desktop does).
+        QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(text1, &toMenu);
+        QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+        QApplication::sendEvent(text1, &back);
+        break;
+    }
     }
     QCOMPARE(QApplication::focusWidget(), m_window->textBox(box.toStdString()));
     QLineEdit *focused = m_window->textBox(box.toStdString());
+    // What the box does with the focus it may do by a queued call: typing
+    // comes after it, as a person's typing would.
+    QCoreApplication::processEvents();
     QTRY_COMPARE(focused->selectedText(), selected);
     QTest::keyClick(window, '9');
-    QCOMPARE(focused->text(), selected.isEmpty() ? QStringLiteral("one9") : QStringLiteral("9"));
+    QTEST(focused->text(), "typed");
 }
 
 void ToolkitTest::defaultButtonIsMarkedWheneverNoButtonHasTheFocus()

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void menuCommandByPointerLeavesTheFocusAlone_data();
     void menuCommandByPointerLeavesTheFocusAlone();
     void selectionWindowHasNoMenuToEnter();
+    void menuKeysActOnTheActiveWindowsBarAlone_data();
+    void menuKeysActOnTheActiveWindowsBarAlone();
 };
 
 void DesktopBehaviourTest::cleanup()
@@ -102,6 +104,42 @@ void DesktopBehaviourTest::selectionWindowHasNoMenuToEnter()
         QCOMPARE(QApplication::focusWidget(), select->Command1);
     }
     QCOMPARE(select->menuWidget(), nullptr);
+}
+
+void DesktopBehaviourTest::menuKeysActOnTheActiveWindowsBarAlone_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("F10") << Qt::Key_F10;
+    QTest::newRow("Alt") << Qt::Key_Alt;
+}
+
+void DesktopBehaviourTest::menuKeysActOnTheActiveWindowsBarAlone()
+{
+    // Both relation windows open, each with its bar: the key enters the bar
+    // of the window it is pressed in, and Esc leaves it, whichever is active.
+    QFETCH(Qt::Key, key);
+    Select *select = toolkit::showWindow<Select>();
+    auto *parallel = openedBy<windows::Parallel>(select->Command2);
+    auto *perpend = openedBy<windows::Perpend>(select->Command1);
+    QVERIFY(parallel != nullptr && perpend != nullptr);
+    for (RelationWindow *active : {static_cast<RelationWindow *>(perpend), static_cast<RelationWindow *>(parallel)}) {
+        RelationWindow *other = active == perpend ? static_cast<RelationWindow *>(parallel) : perpend;
+        reactivate(active);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused != nullptr && focused->window() == active);
+        QTest::keyClick(active->windowHandle(), key);
+        QCOMPARE(QApplication::focusWidget(), active->menuBar());
+        QVERIFY(active->menuBar()->activeAction() != nullptr);
+        QCOMPARE(other->menuBar()->activeAction(), nullptr);
+        // Esc closes the menu F10 opened, then leaves the bar.
+        for (int press = 0; press < 2 && QApplication::focusWidget() == active->menuBar(); ++press)
+            QTest::keyClick(QApplication::activePopupWidget() != nullptr
+                                ? QApplication::activePopupWidget()->windowHandle()
+                                : active->windowHandle(),
+                            Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(active->menuBar()->activeAction(), nullptr);
+    }
 }
 
 PROGRAM_TEST_MAIN(DesktopBehaviourTest)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void calculateRunsAlikeFromButtonMenuAndEnter();
     void clearAllAndDefaultValuesLeaveTheResultsAlone();
     void clearAllAndDefaultValuesAreAnnounced();
+    void defaultValuesFromTheMenuLeavesTheFocusedValueToTypeOver();
+    void closedBoxesAreReleased();
     void resultBoxesAreNeverRead();
     void menuBarHasTheDesignedItems();
     void readMeAndHelpShowTheirBoxes();
@@ -170,6 +173,36 @@ void ParallelTest::clearAllAndDefaultValuesAreAnnounced()
         if (child->isVisible() && QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
             QCOMPARE(child->size(), QSize(0, 0));
     }
+}
+
+void ParallelTest::defaultValuesFromTheMenuLeavesTheFocusedValueToTypeOver()
+{
+    // By the keyboard, as a student chooses it: the value written back into
+    // the box with the focus is selected, so typing replaces it.
+    QWindow *window = m_window->windowHandle();
+    m_window->Text3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_7);
+    QCOMPARE(m_window->Text3->text(), QStringLiteral("7"));
+    QTest::keyClick(window, Qt::Key_F10);
+    for (int item = 0; item < 3; ++item) // Calculate, Clear all, Default values
+        QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    QCoreApplication::processEvents(); // what the box does once the focus is back, before the next key
+    QCOMPARE(QApplication::focusWidget(), m_window->Text3);
+    QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
+    QTest::keyClick(window, Qt::Key_3);
+    QCOMPARE(m_window->Text3->text(), QStringLiteral("3"));
+}
+
+void ParallelTest::closedBoxesAreReleased()
+{
+    // A box is kept after it closes only until the next one: memory does
+    // not grow with use.
+    MessageCatcher messages;
+    for (int run = 0; run < 20; ++run)
+        QTest::mouseClick(m_window->Command1, Qt::LeftButton);
+    QCOMPARE(messages.take().size(), 20);
+    QVERIFY(m_window->findChildren<QMessageBox *>().size() <= 1);
 }
 
 void ParallelTest::resultBoxesAreNeverRead()
