@@ -233,6 +233,17 @@ PERPEND_HELP = ("How to use...", "Lines are perpendicular if the slopes are nega
                 "can check the perpendicularity of two lines by defining them with this program.")
 DIVISION_TEXT = ("Arithmetic Error: Division by Zero", "Arithmetic failure: division by zero. A vertical line, with "
                  "x(2) equal to x(1), has no slope.")
+EASTER_EGG = ("Easter egg!", "Greetings from outer space! What have you been doing asking for help so many times! "
+              "At least you found this Easter egg! :P")
+
+
+def help_from_the_menu(title_and_text):
+    """Help chosen from the Perpendicular window's menu, its box read and dismissed."""
+    return [("F10", ["Action."], None),
+            ("Right", ["Read Me!!"], None),
+            ("Right", ["Help."], None),
+            ("Return", *shown(title_and_text)),
+            ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None)]
 
 
 def shown(title_and_text):
@@ -353,6 +364,9 @@ STEPS = [
     ("Right", ["Read Me!!"], None),
     ("Return", *shown(CAUTION_TEXT)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
+    # Help six times more: the eighth shows a box of its own.
+    *[step for _ in range(6) for step in help_from_the_menu(PERPEND_HELP)],
+    *help_from_the_menu(EASTER_EGG),
 ]
 
 # The braille displays a student reads with: a common size, then a small one.
