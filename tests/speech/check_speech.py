@@ -371,6 +371,8 @@ STEPS = [
 
 # The braille displays a student reads with: a common size, then a small one.
 DISPLAY_SIZES = (40, 20)
+# Steps that fail one after the other end a run.
+GIVE_UP_AFTER = 5
 
 # How espeak-ng (`espeak-ng -q -x`, its phonemes) is to say each box's name:
 # the line by its number, never "line eye" or "line roman two".
@@ -506,6 +508,7 @@ def run_steps(program, desktop, cells, listen):
                 heard = heard_after(session, keys, [])
                 print(f"{keys}: {heard}\n    display: {session.display.shown_in_step}")
             return failures
+        failed_in_a_row = 0
         for number, (keys, expected, shown) in enumerate(STEPS, start=1):
             shown = on_display(expected, shown)
             heard = heard_after(session, keys, expected, shown)
@@ -516,6 +519,14 @@ def run_steps(program, desktop, cells, listen):
                   f"     display: {session.display.current()}", flush=True)
             if problem is not None:
                 failures.append(f"{desktop}, {cells} cells, step {number} ({keys}): {problem}")
+                failed_in_a_row += 1
+            else:
+                failed_in_a_row = 0
+            if failed_in_a_row == GIVE_UP_AFTER:
+                # Keys that do not reach the program, or a screen reader that
+                # no longer listens: each step would wait its whole bound.
+                failures.append(f"{desktop}, {cells} cells: gave up after {GIVE_UP_AFTER} failed steps in a row")
+                break
     finally:
         session.stop()
     return failures
