@@ -494,9 +494,11 @@ def start_program(session, program):
 
 
 def run_steps(program, desktop, cells, listen):
-    """The steps on a desktop with a display of so many cells; returns the failures."""
+    """The steps on a desktop with a display of so many cells; returns the
+    failures and how many steps were run."""
     print(f"=== {desktop}, a braille display of {cells} cells", flush=True)
     failures = []
+    steps_run = 0
     session = start_session(cells, desktop)
     try:
         position = session.log_position()
@@ -507,10 +509,11 @@ def run_steps(program, desktop, cells, listen):
             for keys in listen:
                 heard = heard_after(session, keys, [])
                 print(f"{keys}: {heard}\n    display: {session.display.shown_in_step}")
-            return failures
+            return failures, steps_run
         failed_in_a_row = 0
         for number, (keys, expected, shown) in enumerate(STEPS, start=1):
             shown = on_display(expected, shown)
+            steps_run += 1
             heard = heard_after(session, keys, expected, shown)
             problem = difference(expected, heard)
             if problem is None and shown is not None:
@@ -529,7 +532,7 @@ def run_steps(program, desktop, cells, listen):
                 break
     finally:
         session.stop()
-    return failures
+    return failures, steps_run
 
 
 def main(argv):
@@ -549,11 +552,13 @@ def main(argv):
     # Every display size on X11; the common one on GNOME, whose own part is
     # the keyboard and the compositor, not the display.
     sizes = DISPLAY_SIZES if options.desktop == "x11" else DISPLAY_SIZES[:1]
+    checks = len(box_names())
     for cells in sizes:
-        failures += run_steps(program, options.desktop, cells, None)
+        run_failures, steps_run = run_steps(program, options.desktop, cells, None)
+        failures += run_failures
+        checks += steps_run + (1 if steps_run < len(STEPS) else 0)  # a run given up is one failure more
     for failure in failures:
         print("FAIL:", failure)
-    checks = len(sizes) * len(STEPS) + len(box_names())
     print(f"speech: {checks - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
