@@ -78,7 +78,7 @@ WORDING = {
     "dialog": {43: "{} dialog.", 48: "{} dialog"},
     # A box's tooltip, its description: Orca 48 shows it after the box on the
     # braille line too.
-    "tip on braille": {43: "", 48: " " + "Enter a value here."},
+    "tip on braille": {43: False, 48: True},
 }
 
 
@@ -146,7 +146,7 @@ class BoxShown:
     it; an unselected value has the caret alone."""
 
     def __init__(self, name, value, selected=True, tip=False):
-        self.text = f"{name} {value} $l" + (wording("tip on braille") if tip else "")
+        self.text = f"{name} {value} $l" + (f" {TIP}" if tip and wording("tip on braille") else "")
         first = len(name) + 2
         self.marked = (list(range(first, first + len(value))) if selected else []) + [first + len(value)]
 

@@ -19,7 +19,6 @@ from braille_display import BrailleDisplay
 from desktops import desktop_named
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
-BRAILLE = re.compile(r"BRAILLE LINE:\s*'(.*)'")
 # Orca logs this line before it speaks the key just pressed (Orca 43 and 48).
 KEY_ECHO = "DEFAULT: Presenting keyboard event"
 # One Orca at a time on a machine (Orca refuses to start beside another):
@@ -149,21 +148,16 @@ class OrcaSession:
 
     def spoken_since(self, position):
         """What Orca has spoken since a position in its log, and the new position.
-        Key echo ("tab", "return") is Orca's own and left out."""
-        position, spoken, _ = self.heard_since(position)
-        return position, spoken
-
-    def heard_since(self, position):
-        """What Orca has spoken and shown on the braille line since a position
-        in its log, and the new position. Key echo is Orca's own and left out."""
+        Key echo ("tab", "return") is Orca's own and left out; what a braille
+        reader gets is read from the display itself (braille_display.py)."""
         try:
             with open(self.log, "rb") as log:
                 log.seek(position)
                 data = log.read()
         except FileNotFoundError:
-            return position, [], []
+            return position, []
         end = data.rfind(b"\n") + 1
-        spoken, braille = [], []
+        spoken = []
         for raw in data[:end].decode("utf-8", "replace").splitlines():
             if KEY_ECHO in raw:
                 self._key_echo_next = True
@@ -173,10 +167,7 @@ class OrcaSession:
                 if not self._key_echo_next:
                     spoken.append(match.group(1))
                 self._key_echo_next = False
-            match = BRAILLE.search(raw)
-            if match:
-                braille.append(match.group(1))
-        return position + end, spoken, braille
+        return position + end, spoken
 
     def log_position(self):
         return os.path.getsize(self.log)

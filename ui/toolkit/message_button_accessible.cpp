@@ -8,8 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace toolkit {
 
 MessageButtonAccessible::MessageButtonAccessible(QAbstractButton *button)
@@ -56,15 +54,10 @@ MessageButtonAccessible::relations(QAccessible::Relation match) const
     auto found = QAccessibleWidget::relations(match);
     if ((match & QAccessible::Label) == 0)
         return found;
+    // Qt has found the labels beside the button; these are the others.
     for (QLabel *label : button()->window()->findChildren<QLabel *>()) {
-        if (label->buddy() != button())
-            continue;
-        QAccessibleInterface *labelInterface = QAccessible::queryAccessibleInterface(label);
-        const bool known = std::any_of(found.cbegin(), found.cend(), [labelInterface](const auto &relation) {
-            return relation.first == labelInterface;
-        });
-        if (!known)
-            found.append({labelInterface, QAccessible::Label});
+        if (label->buddy() == button() && label->parentWidget() != button()->parentWidget())
+            found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
     }
     return found;
 }
