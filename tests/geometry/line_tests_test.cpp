@@ -6,7 +6,7 @@
 #include "geometry/arithmetic_error.h"
 #include "geometry/line_tests.h"
 #include "geometry/format_number.h"
-#include "geometry/verdict.h"
+#include "geometry/messages.h"
 
 using geometry::ArithmeticError;
 using geometry::LineEntry;

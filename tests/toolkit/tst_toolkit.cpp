@@ -7,8 +7,7 @@
 #include "message_catcher.h"
 #include "text_view.h"
 
-#include "geometry/arithmetic_error.h"
-#include "ui/toolkit/event_dispatch.h"
+#include "ui/toolkit/click_command.h"
 #include "ui/toolkit/form_window.h"
 #include "ui/toolkit/menu_bar_style.h"
 #include "ui/toolkit/message_box.h"
@@ -30,10 +29,10 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 using namespace toolkit;
-using Kind = geometry::ArithmeticError::Kind;
 
 namespace {
 
@@ -53,6 +52,23 @@ constexpr ControlRow ProbeControls[] = {
 
 constexpr TwipSize ProbeClientSize {4320, 1920};
 
+// A failure the probe's commands know how to report, and one they do not.
+class ProbeFailure : public std::runtime_error
+{
+public:
+    ProbeFailure()
+        : std::runtime_error("probe failure")
+    {
+    }
+};
+
+std::optional<Message> probeFailureWords(const std::exception &failure)
+{
+    if (dynamic_cast<const ProbeFailure *>(&failure) == nullptr)
+        return std::nullopt;
+    return Message {QStringLiteral("The probe failed."), QStringLiteral("Probe Failure"), MessageIcon::Warning};
+}
+
 // A window with a default button, another button, and a menu bar with a
 // drop-down menu and a top-level item, whose handlers count their runs and
 // then do whatever a test asks.
@@ -66,6 +82,7 @@ public:
         , menuItem(addMenuItem(QStringLiteral("Item"), [this] { menuItem_Click(); }))
     {
         addMenuItem(menu, QStringLiteral("Second"), [] {});
+        setFailureWords(probeFailureWords);
         onClick(button("Press"), this, &ProbeWindow::Press_Click);
         onClick(button("Other"), this, &ProbeWindow::Other_Click);
     }
@@ -167,8 +184,8 @@ private Q_SLOTS:
     void boxAndItsWindowComeBackWhenMinimised_data();
     void boxAndItsWindowComeBackWhenMinimised();
     void closeRequestIsRefusedWhileABoxIsUp();
-    void dispatchReportsArithmeticFailures_data();
-    void dispatchReportsArithmeticFailures();
+    void dispatchReportsFailuresInTheWindowsWords_data();
+    void dispatchReportsFailuresInTheWindowsWords();
     void dispatchKeepsEveryOtherExceptionOutOfTheEventLoop();
     void showWindowKeepsOneInstance();
     void showWindowBringsBackAMinimisedWindow();
@@ -592,8 +609,7 @@ void ToolkitTest::focusArrivalSelectsTheWholeValue()
     case Arrival::BoxClosed: {
         caretInside(text2);
         MessageCatcher messages;
-        showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"),
-                    geometry::MessageIcon::Information);
+        showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
         QCOMPARE(messages.take().size(), 1);
         reactivate(m_window);
         break;
@@ -676,7 +692,7 @@ void ToolkitTest::defaultButtonIsMarkedWheneverNoButtonHasTheFocus()
     MessageCatcher messages;
     QStringList markedUnderBox;
     messages.whileShown = [&](QMessageBox *) { markedUnderBox = marked(); };
-    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), geometry::MessageIcon::Information);
+    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
     QCOMPARE(markedUnderBox, pressOnly);
     reactivate(m_window);
     QCOMPARE(QApplication::focusWidget(), press);
@@ -821,7 +837,7 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
 
     MessageCatcher messages;
     m_window->menuAction = [probe = m_window.data()] {
-        showMessage(probe, QStringLiteral("A prompt."), QStringLiteral("A title"), geometry::MessageIcon::Information);
+        showMessage(probe, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
     };
     QTest::keyClick(window, Qt::Key_F10);
     QTest::keyClick(window, Qt::Key_Right); // from the open menu to the item
@@ -908,8 +924,8 @@ void ToolkitTest::showMessageIsApplicationModalWithOnlyOk()
         clickOther();
         handlerRunsWhileShown = m_window->otherRuns;
     };
-    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), geometry::MessageIcon::Warning);
-    showMessage(m_window, QStringLiteral("More."), QStringLiteral("Another"), geometry::MessageIcon::Information);
+    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Warning);
+    showMessage(m_window, QStringLiteral("More."), QStringLiteral("Another"), MessageIcon::Information);
 
     const QList<ShownMessage> shown = messages.take();
     QCOMPARE(shown.size(), 2);
@@ -962,7 +978,7 @@ void ToolkitTest::messageBoxIsReadAsADialogWhoseTextLabelsOk()
             okLabels << label->text(QAccessible::Name);
     };
     showMessage(m_window, QStringLiteral("The given (defined) lines are parallel!"),
-                QStringLiteral("Lines are Parallel!"), geometry::MessageIcon::Information);
+                QStringLiteral("Lines are Parallel!"), MessageIcon::Information);
     QCOMPARE(messages.take().size(), 1);
     QCOMPARE(role, QAccessible::Dialog);
     QCOMPARE(name, QStringLiteral("Lines are Parallel!"));
@@ -1007,7 +1023,7 @@ void ToolkitTest::boxAndItsWindowComeBackWhenMinimised()
         focusOnBox = QApplication::focusWidget();
         ok = box->button(QMessageBox::Ok);
     };
-    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), geometry::MessageIcon::Information);
+    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
     QCOMPARE(messages.take().size(), 1);
     QVERIFY(boxInFront);
     QVERIFY(windowBack);
@@ -1025,7 +1041,7 @@ void ToolkitTest::closeRequestIsRefusedWhileABoxIsUp()
         m_window->windowHandle()->close();
         closedUnderBox = m_window->isClosed() || !m_window->isVisible();
     };
-    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), geometry::MessageIcon::Information);
+    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
     QCOMPARE(messages.take().size(), 1);
     QVERIFY(!closedUnderBox);
     QCOMPARE(getText(m_window->textBox("Text2")), QStringLiteral("typed"));
@@ -1035,50 +1051,49 @@ void ToolkitTest::closeRequestIsRefusedWhileABoxIsUp()
     QVERIFY(m_window->isClosed());
 }
 
-void ToolkitTest::dispatchReportsArithmeticFailures_data()
+void ToolkitTest::dispatchReportsFailuresInTheWindowsWords_data()
 {
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<bool>("fromMenu");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("promptStart");
-    const QString divisionTitle = QStringLiteral("Arithmetic Error: Division by Zero");
-    const QString divisionPrompt = QStringLiteral("Arithmetic failure: division by zero.");
-    const QString overflowTitle = QStringLiteral("Arithmetic Error: Overflow");
-    const QString overflowPrompt = QStringLiteral("Arithmetic failure: overflow.");
-    QTest::newRow("division by zero, button") << Kind::DivisionByZero << false << divisionTitle << divisionPrompt;
-    QTest::newRow("overflow, button") << Kind::Overflow << false << overflowTitle << overflowPrompt;
-    QTest::newRow("division by zero, menu") << Kind::DivisionByZero << true << divisionTitle << divisionPrompt;
-    QTest::newRow("overflow, menu") << Kind::Overflow << true << overflowTitle << overflowPrompt;
+    QTest::addColumn<QString>("startedBy");
+    QTest::newRow("Enter") << QStringLiteral("Enter");
+    QTest::newRow("menu item") << QStringLiteral("menu item");
+    QTest::newRow("menu item pressing the button") << QStringLiteral("pressButton");
 }
 
-void ToolkitTest::dispatchReportsArithmeticFailures()
+void ToolkitTest::dispatchReportsFailuresInTheWindowsWords()
 {
-    QFETCH(Kind, kind);
-    QFETCH(bool, fromMenu);
-    QFETCH(QString, title);
-    QFETCH(QString, promptStart);
+    QFETCH(QString, startedBy);
 
     MessageCatcher messages;
-    const auto fail = [kind] { throw geometry::ArithmeticError(kind); };
-    if (fromMenu) {
+    const auto fail = [] { throw ProbeFailure(); };
+    int runAfterPress = 0;
+    if (startedBy == QLatin1String("Enter")) {
+        m_window->pressAction = fail;
+        QTest::keyClick(m_window->textBox("Text1"), Qt::Key_Return);
+    } else if (startedBy == QLatin1String("menu item")) {
         m_window->menuAction = fail;
         m_window->menuItem->trigger();
     } else {
+        // The failure leaves the whole menu command, not only the button's.
         m_window->pressAction = fail;
-        QTest::keyClick(m_window->textBox("Text1"), Qt::Key_Return);
+        m_window->menuAction = [this, &runAfterPress] {
+            pressButton(m_window->button("Press"));
+            ++runAfterPress;
+        };
+        m_window->menuItem->trigger();
     }
 
     const QList<ShownMessage> shown = messages.take();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].title, title);
-    QVERIFY2(shown[0].prompt.startsWith(promptStart), qPrintable(shown[0].prompt));
+    QCOMPARE(shown[0].title, QStringLiteral("Probe Failure"));
+    QCOMPARE(shown[0].prompt, QStringLiteral("The probe failed."));
     QCOMPARE(shown[0].icon, QMessageBox::Warning);
     QCOMPARE(shown[0].modality, Qt::ApplicationModal);
+    QCOMPARE(runAfterPress, 0);
 
     // The program goes on working.
     m_window->pressAction = nullptr;
     QTest::mouseClick(m_window->button("Press"), Qt::LeftButton);
-    QCOMPARE(m_window->pressRuns, fromMenu ? 1 : 2);
+    QCOMPARE(m_window->pressRuns, startedBy == QLatin1String("menu item") ? 1 : 2);
     QVERIFY(messages.take().isEmpty());
 }
 
@@ -1092,6 +1107,7 @@ void ToolkitTest::dispatchKeepsEveryOtherExceptionOutOfTheEventLoop()
         QTest::mouseClick(m_window->button("Press"), Qt::LeftButton);
         const QList<ShownMessage> shown = messages.take();
         QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].title, QStringLiteral("Unexpected Error"));
         QCOMPARE(shown[0].icon, QMessageBox::Warning);
         QVERIFY(m_window->isVisible());
     }

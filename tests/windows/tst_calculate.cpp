@@ -38,8 +38,9 @@ QString exampleTitle(const QString &window)
 
 } // namespace
 
-// Calculate in both relation windows: the slopes it writes and the box it
-// shows, or where it stops when a step fails.
+// How a relation window wires Calculate to the calculation (whose cases are
+// tabled without windows, in the geometry tests): the texts it reads, the
+// result boxes it writes, and the one box it shows, however it is started.
 class CalculateTest : public QObject
 {
     Q_OBJECT
@@ -47,61 +48,56 @@ class CalculateTest : public QObject
 private Q_SLOTS:
     void cleanup();
 
-    void verdicts_data();
-    void verdicts();
+    void showsTheSlopesThenTheVerdict_data();
+    void showsTheSlopesThenTheVerdict();
     void failuresStopAtTheFailingStep_data();
     void failuresStopAtTheFailingStep();
 };
+
+namespace {
+
+// Calculate as the user starts it: the button, Enter in a box, or the menu.
+void calculate(RelationWindow *window, const QString &startedBy)
+{
+    if (startedBy == QLatin1String("button"))
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+    else if (startedBy == QLatin1String("Enter"))
+        QTest::keyClick(window->Text5, Qt::Key_Return);
+    else
+        window->mnuCalculate->trigger();
+}
+
+} // namespace
 
 void CalculateTest::cleanup()
 {
     closeEveryWindow();
 }
 
-void CalculateTest::verdicts_data()
+void CalculateTest::showsTheSlopesThenTheVerdict_data()
 {
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("startedBy");
     QTest::addColumn<QStringList>("coordinates");
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("Parallel: line II steeper") << Parallel << QStringList {"4", "8", "10", "20", "6", "10", "12", "20"}
-                                               << QStringList {"2.5", "2"} << NotParallelPrompt << NotParallelTitle;
-    QTest::newRow("Parallel: 0.3 / 0.1 is not 3")
-        << Parallel << QStringList {"0", "0.1", "0", "0.3", "0", "1", "0", "3"}
-        << QStringList {"2.9999999999999996", "3"} << NotParallelPrompt << NotParallelTitle;
-    QTest::newRow("Parallel: horizontal, entered both ways")
-        << Parallel << QStringList {"1", "5", "3", "3", "5", "1", "7", "7"} << QStringList {"0", "0"} << ParallelPrompt
-        << ParallelTitle;
-    QTest::newRow("Parallel: points exchanged") << Parallel << QStringList {"8", "4", "20", "10", "6", "10", "12", "22"}
-                                                << QStringList {"2.5", "2.5"} << ParallelPrompt << ParallelTitle;
-    QTest::newRow("Parallel: text around numbers")
-        << Parallel << QStringList {"  0", "2abc", "-1", "+3", "1,5", "abc", "1e1", "x"} << QStringList {"2", "10"}
+    QTest::newRow("Parallel: line II steeper, button")
+        << Parallel << "button" << QStringList {"4", "8", "10", "20", "6", "10", "12", "20"} << QStringList {"2.5", "2"}
         << NotParallelPrompt << NotParallelTitle;
-    QTest::newRow("Parallel: exponent notation")
-        << Parallel << QStringList {"0", "1e-10", "0", "1e10", "0", "1", "0", "1e20"}
-        << QStringList {"100000000000000000000", "100000000000000000000"} << ParallelPrompt << ParallelTitle;
-    QTest::newRow("Perpend: default example")
-        << Perpend << QStringList {"4", "8", "10", "20", "6", "16", "12", "8"} << QStringList {"2.5", "-0.4"}
-        << PerpendicularPrompt << PerpendicularTitle;
-    QTest::newRow("Perpend: line II changed")
-        << Perpend << QStringList {"4", "8", "10", "20", "6", "16", "12", "10"} << QStringList {"2.5", "-0.2"}
-        << NotPerpendicularPrompt << NotPerpendicularTitle;
-    QTest::newRow("Perpend: 1/49 times -49 is not -1")
-        << Perpend << QStringList {"0", "49", "0", "1", "0", "1", "0", "-49"}
-        << QStringList {"0.02040816326530612", "-49"} << NotPerpendicularPrompt << NotPerpendicularTitle;
-    QTest::newRow("Perpend: 3 times -1/3 is -1")
-        << Perpend << QStringList {"0", "1", "0", "3", "0", "3", "0", "-1"} << QStringList {"3", "-0.3333333333333333"}
-        << PerpendicularPrompt << PerpendicularTitle;
-    QTest::newRow("Perpend: horizontal and steep")
-        << Perpend << QStringList {"1", "5", "3", "3", "0", "1", "0", "1e22"} << QStringList {"0", "1e+22"}
-        << NotPerpendicularPrompt << NotPerpendicularTitle;
+    QTest::newRow("Parallel: text around numbers, Enter")
+        << Parallel << "Enter" << QStringList {"  0", "2abc", "-1", "+3", "1,5", "abc", "1e1", "x"}
+        << QStringList {"2", "10"} << NotParallelPrompt << NotParallelTitle;
+    QTest::newRow("Perpend: 3 times -1/3 is -1, menu")
+        << Perpend << "menu" << QStringList {"0", "1", "0", "3", "0", "3", "0", "-1"}
+        << QStringList {"3", "-0.3333333333333333"} << PerpendicularPrompt << PerpendicularTitle;
 }
 
-void CalculateTest::verdicts()
+void CalculateTest::showsTheSlopesThenTheVerdict()
 {
     QFETCH(QString, window);
+    QFETCH(QString, startedBy);
     QFETCH(QStringList, coordinates);
     QFETCH(QStringList, results);
     QFETCH(QString, prompt);
@@ -110,7 +106,7 @@ void CalculateTest::verdicts()
     RelationWindow *relation = open(window);
     MessageCatcher messages;
     enterCoordinates(relation, coordinates);
-    QTest::mouseClick(relation->Command1, Qt::LeftButton);
+    calculate(relation, startedBy);
     QCOMPARE(resultTexts(relation), results);
     const QList<ShownMessage> shown = messages.take();
     QCOMPARE(shown.size(), 1);
@@ -123,45 +119,46 @@ void CalculateTest::verdicts()
 void CalculateTest::failuresStopAtTheFailingStep_data()
 {
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("startedBy");
     QTest::addColumn<QStringList>("coordinates");
     QTest::addColumn<QStringList>("results"); // the boxes start as the window opened them
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("prompt");
 
-    QTest::newRow("Parallel: all empty, 0 / 0")
-        << Parallel << QStringList(8, QString()) << initialResults(Parallel) << DivisionTitle;
-    QTest::newRow("Parallel: line I vertical") << Parallel << QStringList {"5", "5", "1", "2", "6", "10", "12", "22"}
-                                               << initialResults(Parallel) << DivisionTitle;
-    QTest::newRow("Parallel: reading overflows")
-        << Parallel << QStringList {"4", "8", "10", "20", "6", "10", "1e999", "22"} << initialResults(Parallel)
-        << OverflowTitle;
-    QTest::newRow("Parallel: line II vertical") << Parallel << QStringList {"0", "1", "0", "3", "7", "7", "1", "2"}
-                                                << QStringList {"3", "2.5"} << DivisionTitle;
-    QTest::newRow("Parallel: line II too steep")
-        << Parallel << QStringList {"0", "1", "0", "3", "0", "1e-300", "0", "1e300"} << QStringList {"3", "2.5"}
-        << OverflowTitle;
-    // Only the perpendicular test can fail itself: both slopes are shown.
-    QTest::newRow("Perpend: the product overflows")
-        << Perpend << QStringList {"1e100", "2e100", "0", "1e300", "1e100", "2e100", "0", "-1e300"}
-        << QStringList {"1e+200", "-1e+200"} << OverflowTitle;
+    const QString division = QStringLiteral(
+        "Arithmetic failure: division by zero. A vertical line, with x(2) equal to x(1), has no slope.");
+    const QString overflow
+        = QStringLiteral("Arithmetic failure: overflow. A number or a result is too large to calculate with.");
+    QTest::newRow("Parallel: all empty, button")
+        << Parallel << "button" << QStringList(8, QString()) << initialResults(Parallel) << DivisionTitle << division;
+    QTest::newRow("Parallel: line II vertical, menu")
+        << Parallel << "menu" << QStringList {"0", "1", "0", "3", "7", "7", "1", "2"} << QStringList {"3", "2.5"}
+        << DivisionTitle << division;
+    QTest::newRow("Perpend: the product overflows, Enter")
+        << Perpend << "Enter" << QStringList {"1e100", "2e100", "0", "1e300", "1e100", "2e100", "0", "-1e300"}
+        << QStringList {"1e+200", "-1e+200"} << OverflowTitle << overflow;
 }
 
 void CalculateTest::failuresStopAtTheFailingStep()
 {
     QFETCH(QString, window);
+    QFETCH(QString, startedBy);
     QFETCH(QStringList, coordinates);
     QFETCH(QStringList, results);
     QFETCH(QString, title);
+    QFETCH(QString, prompt);
 
     RelationWindow *relation = open(window);
     MessageCatcher messages;
     enterCoordinates(relation, coordinates);
-    QTest::mouseClick(relation->Command1, Qt::LeftButton);
+    calculate(relation, startedBy);
 
     QCOMPARE(resultTexts(relation), results);
     QCOMPARE(coordinateTexts(relation), coordinates);
     const QList<ShownMessage> shown = messages.take();
     QCOMPARE(shown.size(), 1); // the failure report, and no verdict
     QCOMPARE(shown[0].title, title);
+    QCOMPARE(shown[0].prompt, prompt);
     QCOMPARE(shown[0].icon, QMessageBox::Warning);
 
     // The window goes on working.

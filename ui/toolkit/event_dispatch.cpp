@@ -5,40 +5,23 @@
 
 #include "message_box.h"
 
-#include "geometry/arithmetic_error.h"
-
 namespace toolkit {
-namespace {
 
-void reportArithmeticError(QWidget *window, geometry::ArithmeticError::Kind kind)
+void dispatch(QWidget *window, const std::function<void()> &command, const FailureWords &failureWords)
 {
-    using Kind = geometry::ArithmeticError::Kind;
-    if (kind == Kind::DivisionByZero) {
-        showMessage(window,
-                    QStringLiteral("Arithmetic failure: division by zero. A vertical line, with x(2) equal "
-                                   "to x(1), has no slope."),
-                    QStringLiteral("Arithmetic Error: Division by Zero"), geometry::MessageIcon::Warning);
-    } else {
-        showMessage(window,
-                    QStringLiteral("Arithmetic failure: overflow. A number or a result is too large "
-                                   "to calculate with."),
-                    QStringLiteral("Arithmetic Error: Overflow"), geometry::MessageIcon::Warning);
-    }
-}
-
-} // namespace
-
-void dispatch(QWidget *window, const std::function<void()> &handler)
-{
+    std::optional<Message> report;
     try {
-        handler();
-    } catch (const geometry::ArithmeticError &error) {
-        reportArithmeticError(window, error.kind());
-    } catch (...) {
-        // Not expected from any command; still never let it unwind into Qt.
-        showMessage(window, QStringLiteral("The command could not be completed."), QStringLiteral("Unexpected Error"),
-                    geometry::MessageIcon::Warning);
+        command();
+        return;
+    } catch (const std::exception &failure) {
+        if (failureWords)
+            report = failureWords(failure);
+    } catch (...) { // NOLINT(bugprone-empty-catch): reported below, like any failure not known above
     }
+    // Not expected of any command that has no words for it; still never let it unwind into Qt.
+    showMessage(window,
+                report.value_or(Message {QStringLiteral("The command could not be completed."),
+                                         QStringLiteral("Unexpected Error"), MessageIcon::Warning}));
 }
 
 } // namespace toolkit

@@ -3,24 +3,24 @@
 
 #pragma once
 
-#include <QAbstractButton>
+#include "message.h"
 
+#include <exception>
 #include <functional>
+#include <optional>
+
+class QWidget;
 
 namespace toolkit {
 
-// Runs one click handler. Every button and menu handler goes through here,
-// so a failing calculation is reported in one place and no exception of any
-// type reaches Qt's event loop; the program carries on afterwards.
-void dispatch(QWidget *window, const std::function<void()> &handler);
+// What the layer above says of a failure that left a command: the message
+// that reports an exception it knows, or none for one it does not.
+using FailureWords = std::function<std::optional<Message>(const std::exception &)>;
 
-// A button's click runs the window's handler through dispatch. (A menu
-// item's command does too: FormWindow::addMenuItem.)
-template<class Window>
-void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
-{
-    QObject::connect(button, &QAbstractButton::clicked, window,
-                     [window, handler] { dispatch(window, [window, handler] { (window->*handler)(); }); });
-}
+// Runs one command: every click and menu command of a window goes through
+// here once (FormWindow::runCommand), so that a failure is reported in one
+// place, in the failure words given, and no exception of any type reaches
+// Qt's event loop. The program carries on afterwards.
+void dispatch(QWidget *window, const std::function<void()> &command, const FailureWords &failureWords);
 
 } // namespace toolkit

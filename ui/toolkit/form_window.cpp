@@ -5,7 +5,6 @@
 
 #include "caption_space.h"
 #include "client_area.h"
-#include "event_dispatch.h"
 #include "menu_bar.h"
 #include "operations.h"
 #include "text_box.h"
@@ -95,7 +94,12 @@ QMenu *FormWindow::addMenu(const QString &caption)
 
 QAction *FormWindow::addMenuItem(QMenu *menu, const QString &caption, std::function<void()> command)
 {
-    return formMenuBar()->addItem(menu, caption, [this, command = std::move(command)] { dispatch(this, command); });
+    return formMenuBar()->addItem(menu, caption, [this, command = std::move(command)] { runCommand(command); });
+}
+
+void FormWindow::runCommand(const std::function<void()> &command)
+{
+    dispatch(this, command, m_failureWords);
 }
 
 QAction *FormWindow::addMenuItem(const QString &caption, std::function<void()> command)
@@ -240,7 +244,7 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
     const bool plain = event->modifiers() == Qt::NoModifier
         || (event->key() == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier);
     if (enter && plain && m_defaultButton != nullptr) {
-        pressButton(m_defaultButton);
+        m_defaultButton->click(); // a click of its own, outside any command: through dispatch
         event->accept();
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control_table.h"
+#include "event_dispatch.h"
 
 #include <QMainWindow>
 
@@ -49,6 +50,9 @@ public:
     QAction *addMenuItem(QMenu *menu, const QString &caption, std::function<void()> command);
     QAction *addMenuItem(const QString &caption, std::function<void()> command);
 
+    // Runs a command of this window through dispatch, with the window's failure words.
+    void runCommand(const std::function<void()> &command);
+
     // Names a control for assistive technology, and the label that names it
     // on screen too: a screen reader may read a control by its label alone.
     void setSpokenName(QWidget *control, const QString &name);
@@ -62,6 +66,9 @@ public:
     [[nodiscard]] bool isClosed() const { return m_closed; }
 
 protected:
+    // How this window's commands report the failures they may meet.
+    void setFailureWords(FailureWords words) { m_failureWords = std::move(words); }
+
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -79,6 +86,7 @@ private:
     QWidget *m_client = nullptr;
     MenuBar *m_menuBar = nullptr;
     QPushButton *m_defaultButton = nullptr;
+    FailureWords m_failureWords;
     QMetaObject::Connection m_focusTracking;
     double m_scale = 1.0;
     bool m_closed = false;

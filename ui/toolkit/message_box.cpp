@@ -95,7 +95,7 @@ private:
 
 } // namespace
 
-void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon)
+void showMessage(QWidget *parent, const QString &prompt, const QString &title, MessageIcon icon)
 {
     installAccessibleFactoryOnce<MessageBoxAccessible::create>();
     installAccessibleFactoryOnce<MessageButtonAccessible::create>();
@@ -113,7 +113,7 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, g
                 delete closed;
         }
     }
-    const auto boxIcon = icon == geometry::MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
+    const auto boxIcon = icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
     auto *box = new QMessageBox(boxIcon, title, prompt, QMessageBox::Ok, parent);
     // Owns a box without a parent until this call ends; read by no one.
     // cppcheck-suppress unreadVariable
@@ -130,6 +130,11 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, g
     }
     const BoxInView inView(box);
     box->exec();
+}
+
+void showMessage(QWidget *parent, const Message &message)
+{
+    showMessage(parent, message.prompt, message.title, message.icon);
 }
 
 } // namespace toolkit

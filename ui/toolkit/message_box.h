@@ -3,9 +3,7 @@
 
 #pragma once
 
-#include "geometry/message_icon.h"
-
-#include <QString>
+#include "message.h"
 
 class QWidget;
 
@@ -18,6 +16,7 @@ namespace toolkit {
 // then look frozen, every window refusing input for a box that cannot be
 // seen. Whenever either is minimised while the box is up, both come back at
 // once, the box in front with the keyboard focus.
-void showMessage(QWidget *parent, const QString &prompt, const QString &title, geometry::MessageIcon icon);
+void showMessage(QWidget *parent, const QString &prompt, const QString &title, MessageIcon icon);
+void showMessage(QWidget *parent, const Message &message);
 
 } // namespace toolkit

@@ -3,6 +3,8 @@
 
 #include "operations.h"
 
+#include "click_command.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QWidget>
@@ -34,7 +36,10 @@ void setText(QLineEdit *box, const QString &text)
 
 void pressButton(QAbstractButton *button)
 {
-    button->click();
+    if (const ClickCommand *command = ClickCommand::of(button))
+        command->run();
+    else
+        button->click();
 }
 
 void showUnminimised(QWidget *window)

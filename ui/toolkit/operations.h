@@ -21,8 +21,9 @@ namespace toolkit {
 // in the box that has the focus, the whole text selected.
 void setText(QLineEdit *box, const QString &text);
 
-// Runs the button's click handler now and returns when it has finished.
-// The keyboard focus stays where it is.
+// Runs the button's click handler now and returns when it has finished,
+// inside the running command: a failure leaves through that command's
+// dispatch. The keyboard focus stays where it is.
 void pressButton(QAbstractButton *button);
 
 // Shows a window, first bringing it back if it is minimised.

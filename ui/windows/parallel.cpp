@@ -61,7 +61,7 @@ void Parallel::mnuHelp_Click()
                          QStringLiteral("Defined lines are parallel if their slopes are the same. You define the "
                                         "lines by entering the points, and the program will tell you whether the "
                                         "lines are parallel or not."),
-                         QStringLiteral("How to use..."), geometry::MessageIcon::Information);
+                         QStringLiteral("How to use..."), toolkit::MessageIcon::Information);
 }
 
 } // namespace windows

@@ -70,14 +70,14 @@ void Perpend::mnuHelp_Click()
                              QStringLiteral("Lines are perpendicular if the slopes are negative reciprocals of "
                                             "each other. You can check the perpendicularity of two lines by "
                                             "defining them with this program."),
-                             QStringLiteral("How to use..."), geometry::MessageIcon::Information);
+                             QStringLiteral("How to use..."), toolkit::MessageIcon::Information);
         const int uses = toolkit::getText(Text11).toInt() + 1;
         toolkit::setText(Text11, toolkit::toQString(geometry::formatNumber(uses)));
     } else {
         toolkit::showMessage(this,
                              QStringLiteral("Greetings from outer space! What have you been doing asking for help "
                                             "so many times! At least you found this Easter egg! :P"),
-                             QStringLiteral("Easter egg!"), geometry::MessageIcon::Information);
+                             QStringLiteral("Easter egg!"), toolkit::MessageIcon::Information);
     }
 }
 

@@ -3,11 +3,11 @@
 
 #include "relation_window.h"
 
-#include "geometry/line_tests.h"
-#include "geometry/format_number.h"
-#include "geometry/read_coordinate.h"
+#include "core_messages.h"
+
+#include "geometry/calculation.h"
 #include "ui/toolkit/announcement.h"
-#include "ui/toolkit/event_dispatch.h"
+#include "ui/toolkit/click_command.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/operations.h"
 
@@ -37,21 +37,9 @@ QString withLoneSurrogatesReplaced(QString text)
     return text;
 }
 
-double readBox(const QLineEdit *box)
+std::string_view view(const QByteArray &text)
 {
-    const QByteArray text = withLoneSurrogatesReplaced(toolkit::getText(box)).toUtf8();
-    return geometry::readCoordinate(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
-
-geometry::LineEntry readLine(const QLineEdit *x1, const QLineEdit *x2, const QLineEdit *y1, const QLineEdit *y2)
-{
-    // In field order, so that the first field beyond the double range is the one that fails.
-    geometry::LineEntry line;
-    line.x1 = readBox(x1);
-    line.x2 = readBox(x2);
-    line.y1 = readBox(y1);
-    line.y2 = readBox(y2);
-    return line;
+    return {text.constData(), static_cast<std::size_t>(text.size())};
 }
 
 // A caption as it is to be spoken: line numbers in figures.
@@ -111,6 +99,7 @@ RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
         box->setToolTip(QStringLiteral("Enter a value here."));
     nameForScreenReaders(design.controls);
 
+    setFailureWords(describeArithmeticFailure);
     toolkit::onClick(Command1, this, &RelationWindow::Command1_Click);
     toolkit::onClick(Command2, this, &RelationWindow::Command2_Click);
     toolkit::onClick(Command3, this, &RelationWindow::Command3_Click);
@@ -153,20 +142,23 @@ void RelationWindow::nameForScreenReaders(std::span<const toolkit::ControlRow> c
 
 void RelationWindow::Command1_Click()
 {
-    const geometry::LineEntry lineI = readLine(Text1, Text2, Text3, Text4);
-    const geometry::LineEntry lineII = readLine(Text5, Text6, Text7, Text8);
+    const auto boxes = coordinateBoxes();
+    std::array<QByteArray, 8> texts;
+    std::ranges::transform(boxes, texts.begin(), [](const QLineEdit *box) {
+        return withLoneSurrogatesReplaced(toolkit::getText(box)).toUtf8();
+    });
+    geometry::CoordinateTexts coordinates;
+    std::ranges::transform(texts, coordinates.begin(), view);
 
-    // Each slope is shown as soon as it is known: when line II fails, the
-    // user still sees slope I.
-    const double slopeI = geometry::slopeOf(lineI);
-    toolkit::setText(Text9, toolkit::toQString(geometry::formatNumber(slopeI)));
-    const double slopeII = geometry::slopeOf(lineII);
-    toolkit::setText(Text10, toolkit::toQString(geometry::formatNumber(slopeII)));
-
-    const bool holds = m_kind == geometry::RelationKind::Parallel ? geometry::testParallel(slopeI, slopeII)
-                                                                  : geometry::testPerpendicular(slopeI, slopeII);
-    const geometry::VerdictMessage verdict = geometry::verdictMessage(m_kind, holds);
-    toolkit::showMessage(this, toolkit::toQString(verdict.prompt), toolkit::toQString(verdict.title), verdict.icon);
+    const geometry::Calculation result = geometry::calculate(m_kind, coordinates);
+    if (result.slopeI)
+        toolkit::setText(Text9, toolkit::toQString(*result.slopeI));
+    if (result.slopeII)
+        toolkit::setText(Text10, toolkit::toQString(*result.slopeII));
+    // A failed step leaves the command, as any failure does; its dispatch reports it.
+    if (const auto *failure = std::get_if<geometry::ArithmeticError>(&result.outcome))
+        throw *failure;
+    toolkit::showMessage(this, toBoxMessage(std::get<geometry::VerdictMessage>(result.outcome)));
 }
 
 void RelationWindow::Command2_Click()
@@ -213,7 +205,7 @@ void RelationWindow::mnuRead_Click()
 {
     toolkit::showMessage(
         this, QStringLiteral("Caution: x(2) - x(1) should not result in zero or an Overflow error will occur."),
-        QStringLiteral("Caution"), geometry::MessageIcon::Warning);
+        QStringLiteral("Caution"), toolkit::MessageIcon::Warning);
 }
 
 } // namespace windows

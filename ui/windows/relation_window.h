@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "geometry/verdict.h"
+#include "geometry/relation_kind.h"
 #include "ui/toolkit/form_window.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 #include "parallel.h"
 #include "perpend.h"
 
-#include "ui/toolkit/event_dispatch.h"
+#include "ui/toolkit/click_command.h"
 #include "ui/toolkit/operations.h"
 #include "ui/toolkit/show_window.h"
 

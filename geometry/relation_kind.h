@@ -5,7 +5,7 @@
 
 namespace geometry {
 
-// The icon of a message box.
-enum class MessageIcon { Information, Warning };
+// The test a relation window runs on its two slopes.
+enum class RelationKind { Parallel, Perpendicular };
 
 } // namespace geometry
