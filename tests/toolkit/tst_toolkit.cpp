@@ -40,13 +40,13 @@ using enum ControlKind;
 
 // clang-format off
 constexpr ControlRow ProbeControls[] = {
-//   Control   Kind           Caption                                       Left  Top  Width Height Max length Tab Buddy
-    {"Label1", Label,         "A caption far too long for its design box:",  120,  150,  900, 255, NoLimit, 0, "Text1"},
-    {"Text1",  TextBox,       "one",                                        2400,  120,  975, 375, 4,       3, {}},
-    {"Hidden", HiddenTextBox, "0",                                          3600,  120,  495, 285, NoLimit, 1, {}},
-    {"Text2",  TextBox,       "two",                                        2400,  720,  975, 375, NoLimit, 2, {}},
-    {"Other",  PushButton,    "Other",                                       120, 1320, 1215, 375, NoLimit, 5, {}},
-    {"Press",  DefaultButton, "Press",                                      1560, 1320, 1215, 375, NoLimit, 4, {}},
+//   Control   Kind           Caption                                       Left  Top  Width Height Max length Tab Buddy     Spoken name
+    {"Label1", Label,         "A caption far too long for its design box:",  120,  150,  900, 255, NoLimit, 0, "Text1",  {}},
+    {"Text1",  TextBox,       "one",                                        2400,  120,  975, 375, 4,       3, {},       "Probe x(1)"},
+    {"Hidden", HiddenTextBox, "0",                                          3600,  120,  495, 285, NoLimit, 1, {},       {}},
+    {"Text2",  TextBox,       "two",                                        2400,  720,  975, 375, NoLimit, 2, {},       {}},
+    {"Other",  PushButton,    "Other",                                       120, 1320, 1215, 375, NoLimit, 5, {},       {}},
+    {"Press",  DefaultButton, "Press",                                      1560, 1320, 1215, 375, NoLimit, 4, {},       {}},
 };
 // clang-format on
 
@@ -174,6 +174,7 @@ private Q_SLOTS:
     void menuBarKeyboardMode();
     void f10LeavesTheBarWithNoMenuOpen();
     void menuBarGivesTheFocusBackToWhereItCameFromThisTime();
+    void menuBarLeavesTheValueSelected();
     void menuCommandLeavesTheFocusOnItsControl();
     void menuBarDrawsWithItsOwnStyleOverTheApplications();
     void windowIsFixedSizeWithoutMinimiseOrMaximise();
@@ -523,14 +524,14 @@ void ToolkitTest::everyShownControlKnowsItsPlaceAmongItsSiblings()
 
 void ToolkitTest::spokenNameIsTheLabelsToo()
 {
+    // As the probe's design table names it.
     QLineEdit *box = m_window->textBox("Text1");
-    m_window->setSpokenName(box, QStringLiteral("Line I x(1)"));
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Line I x(1)"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Probe x(1)"));
     const auto labelledBy = accessible->relations(QAccessible::Label);
     QCOMPARE(labelledBy.size(), 1);
     QCOMPARE(labelledBy.constFirst().first->object(), m_window->label("Label1"));
-    QCOMPARE(labelledBy.constFirst().first->text(QAccessible::Name), QStringLiteral("Line I x(1)"));
+    QCOMPARE(labelledBy.constFirst().first->text(QAccessible::Name), QStringLiteral("Probe x(1)"));
     QCOMPARE(m_window->label("Label1")->text(), QStringLiteral("A caption far too long for its design box:"));
 }
 
@@ -826,6 +827,23 @@ void ToolkitTest::menuBarGivesTheFocusBackToWhereItCameFromThisTime()
         QCOMPARE(QApplication::focusWidget(), control);
         reactivate(m_window);
     }
+}
+
+void ToolkitTest::menuBarLeavesTheValueSelected()
+{
+    // While the bar holds the keyboard, the box it came from keeps its value
+    // selected, as it does for a popup: nothing about the box changes for a
+    // screen reader to remark on, and on return it is as it was left.
+    QLineEdit *text1 = m_window->textBox("Text1");
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab); // Text2 to Text1, its value selected
+    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(text1->selectedText(), QStringLiteral("one"));
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_F10);
+    QVERIFY(m_window->menuBar()->hasFocus());
+    QCOMPARE(text1->selectedText(), QStringLiteral("one"));
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(text1->selectedText(), QStringLiteral("one"));
 }
 
 void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()

@@ -7,6 +7,8 @@
 #include "message_catcher.h"
 #include "open_windows.h"
 #include "relation_texts.h"
+
+#include "ui/toolkit/accessibility/announcement.h"
 #include "verdict_texts.h"
 
 #include "ui/toolkit/show_window.h"
@@ -145,9 +147,8 @@ void ParallelTest::clearAllAndDefaultValuesLeaveTheResultsAlone()
 
 void ParallelTest::clearAllAndDefaultValuesAreAnnounced()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("Qt 6.8 announces by an event that no platform of the tests passes on: the speech check hears it");
-#endif
+    if (!toolkit::announcesByNotification())
+        QSKIP("Qt 6.8 announces by an event that no platform of the tests passes on: the speech check hears it");
     // Eight boxes change and none takes the focus: a screen reader is told
     // what happened, whether by button or by menu, each time, the same
     // change twice in a row too, and by nothing else.

@@ -5,6 +5,8 @@
 
 #include "start_failure.h"
 
+#include "accessibility/accessibility.h"
+
 #include <QByteArray>
 
 #include <cstdio>
@@ -83,6 +85,7 @@ Application::Application(int argc, char *argv[])
     : QApplication(prepareStart(argc, argv), programArgv)
 {
     finishStart();
+    installAccessibility();
 }
 
 } // namespace toolkit

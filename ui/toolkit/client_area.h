@@ -10,8 +10,8 @@ namespace toolkit {
 // The client area of a form window, which holds its controls.
 //
 // Assistive technology finds only the controls that are shown: a hidden
-// box, read and written by code alone, is no one's to reach (Qt would list
-// it among the area's children as a nameless editable text).
+// box, read and written by code alone, is no one's to reach
+// (ClientAreaAccessible).
 class ClientArea : public QWidget
 {
     Q_OBJECT

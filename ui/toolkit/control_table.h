@@ -32,6 +32,11 @@ struct ControlRow
     int maxLength;
     int tabIndex;
     std::string_view buddy; // a label's: the control it names, for assistive technology; or none
+    // What assistive technology calls the control, where its caption or its
+    // label does not say it whole ("Line 1 x(1)" for the box labelled
+    // "x(1):"; line numbers in figures, as a speech synthesiser reads "Line I"
+    // as "line eye"); or none. A box's label carries its name too.
+    std::string_view spokenName;
 };
 
 // A client-area size in twips.

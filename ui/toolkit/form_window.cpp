@@ -9,6 +9,8 @@
 #include "operations.h"
 #include "text_box.h"
 
+#include "accessibility/spoken_name.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -63,6 +65,10 @@ FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<co
     for (const ControlRow &row : controls) {
         if (!row.buddy.empty())
             label(row.name)->setBuddy(control(row.buddy)); // "labelled by", as assistive technology reads it
+    }
+    for (const ControlRow &row : controls) {
+        if (!row.spokenName.empty())
+            setSpokenName(control(row.name), toQString(row.spokenName));
     }
     // The client area has the design's size; the frame adds only what the
     // menu bar needs above it, and nothing can resize it.
@@ -190,18 +196,6 @@ void FormWindow::chainTabOrder(std::span<const ControlRow> controls, const std::
         setTabOrder(widgets[focusable[i - 1]], widgets[focusable[i]]);
     if (!focusable.empty())
         widgets[focusable.front()]->setFocus();
-}
-
-void FormWindow::setSpokenName(QWidget *control, const QString &name)
-{
-    // Orca speaks a box by the label that names it ("x(1):"), not by the box's
-    // own name, so the label carries the whole name too ("Line I x(1)"); its
-    // caption on screen stays as it is.
-    control->setAccessibleName(name);
-    for (QLabel *caption : m_client->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (caption->buddy() == control)
-            caption->setAccessibleName(name);
-    }
 }
 
 QWidget *FormWindow::control(std::string_view name) const

@@ -53,10 +53,6 @@ public:
     // Runs a command of this window through dispatch, with the window's failure words.
     void runCommand(const std::function<void()> &command);
 
-    // Names a control for assistive technology, and the label that names it
-    // on screen too: a screen reader may read a control by its label alone.
-    void setSpokenName(QWidget *control, const QString &name);
-
     // The controls named in the table; a name not in it is a programming error.
     [[nodiscard]] QLineEdit *textBox(std::string_view name) const;
     [[nodiscard]] QPushButton *button(std::string_view name) const;

@@ -3,15 +3,13 @@
 
 #include "message_box.h"
 
-#include "accessible_factory.h"
-#include "message_box_accessible.h"
-#include "message_button_accessible.h"
 #include "operations.h"
+
+#include "accessibility/message_button_accessible.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStyle>
@@ -97,9 +95,6 @@ private:
 
 void showMessage(QWidget *parent, const QString &prompt, const QString &title, MessageIcon icon)
 {
-    installAccessibleFactoryOnce<MessageBoxAccessible::create>();
-    installAccessibleFactoryOnce<MessageButtonAccessible::create>();
-
     // A box outlives its closing until the next box of its window, or the
     // window, goes. Qt tells assistive technology that the box's window is
     // no longer active once the window system has moved the focus, after
@@ -122,12 +117,7 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
     QAbstractButton *ok = box->button(QMessageBox::Ok);
     if (!ok->icon().isNull())
         ok->setIcon(okButtonIcon());
-    // The text labels OK for assistive technology (MessageButtonAccessible):
-    // a braille display then opens on the text's first word, not on OK.
-    for (QLabel *label : box->findChildren<QLabel *>()) {
-        if (label->text() == prompt)
-            label->setBuddy(ok);
-    }
+    labelButtonByText(box, ok);
     const BoxInView inView(box);
     box->exec();
 }

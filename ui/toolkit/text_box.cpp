@@ -3,10 +3,8 @@
 
 #include "text_box.h"
 
-#include "accessible_factory.h"
-#include "text_box_accessible.h"
+#include "accessibility/selection_report.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -15,7 +13,6 @@ namespace toolkit {
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
-    installAccessibleFactoryOnce<TextBoxAccessible::create>();
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
@@ -67,30 +64,22 @@ void TextBox::focusInEvent(QFocusEvent *event)
     }
     if (alreadySelected || !hasSelectedText())
         return; // a screen reader reads a selection that was there with the focus
-    // Qt reports the selection a Tab makes before it reports the focus, and
-    // Orca speaks it then, ahead of the box's name, and the value again with
-    // the focus. The selection is reported once more after the focus (a
-    // queued call runs after the focus change that is under way has been
-    // reported in full); Orca presents only the newest selection report of a
-    // box, by then the one that tells it nothing new, and hears the value
-    // once, with the box, as selected.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!hasFocus() || !hasSelectedText())
-                return;
-            QAccessibleTextSelectionEvent selection(this, selectionStart(), selectionEnd());
-            selection.setCursorPosition(cursorPosition());
-            QAccessible::updateAccessibility(&selection);
-        },
-        Qt::QueuedConnection);
+    reportSelectionOnceFocused(this);
 }
 
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
-    // Leaving for the menu bar, the box keeps its selection, as Qt has it
-    // for a popup: a screen reader would otherwise remark on the value no
-    // longer being selected as the bar is entered.
+    // Leaving for the menu bar, the box keeps its selection, as Qt keeps it
+    // for a popup: Orca 43 and 48 would otherwise remark on the value no
+    // longer being selected as the bar is entered, and the box would come
+    // back from the bar with its value selected anew. Qt documents no way to
+    // keep a line edit's selection as the focus leaves it: QLineEdit drops
+    // it for every reason but a popup's and the window's deactivation. So
+    // the box is told the focus left as for a popup, which is how the bar's
+    // keyboard mode appears to the user: the window stays active, the box
+    // keeps its place, and the focus comes back to it when the mode ends.
+    // On every Qt version; without it, ToolkitTest::menuBarLeavesTheValue-
+    // Selected fails.
     if (event->reason() == Qt::MenuBarFocusReason) {
         QFocusEvent asForAPopup(QEvent::FocusOut, Qt::PopupFocusReason);
         QLineEdit::focusOutEvent(&asForAPopup);

@@ -6,7 +6,7 @@
 #include "core_messages.h"
 
 #include "geometry/calculation.h"
-#include "ui/toolkit/announcement.h"
+#include "ui/toolkit/accessibility/announcement.h"
 #include "ui/toolkit/click_command.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/operations.h"
@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -40,16 +39,6 @@ QString withLoneSurrogatesReplaced(QString text)
 std::string_view view(const QByteArray &text)
 {
     return {text.constData(), static_cast<std::size_t>(text.size())};
-}
-
-// A caption as it is to be spoken: line numbers in figures.
-QString spokenCaption(QString caption)
-{
-    static const QRegularExpression lineTwo(QStringLiteral("\\b([Ll]ine) II\\b"));
-    static const QRegularExpression lineOne(QStringLiteral("\\b([Ll]ine) I\\b"));
-    caption.replace(lineTwo, QStringLiteral("\\1 2"));
-    caption.replace(lineOne, QStringLiteral("\\1 1"));
-    return caption;
 }
 
 } // namespace
@@ -97,7 +86,6 @@ RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
                            [](const QLineEdit *box) { return toolkit::getText(box); });
     for (QLineEdit *box : coordinateBoxes())
         box->setToolTip(QStringLiteral("Enter a value here."));
-    nameForScreenReaders(design.controls);
 
     setFailureWords(describeArithmeticFailure);
     toolkit::onClick(Command1, this, &RelationWindow::Command1_Click);
@@ -109,35 +97,6 @@ RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
 std::array<QLineEdit *, 8> RelationWindow::coordinateBoxes() const
 {
     return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
-}
-
-void RelationWindow::nameForScreenReaders(std::span<const toolkit::ControlRow> controls)
-{
-    // A box is named after its line and its label ("x(1):" in line I reads
-    // "Line 1 x(1)"); the slope labels already name their line. Lines are
-    // numbered in figures for assistive technology: a speech synthesiser
-    // reads "Line I" as "line eye" and "Line II" as "line roman two".
-    const auto boxes = coordinateBoxes();
-    for (const toolkit::ControlRow &row : controls) {
-        if (row.kind != toolkit::ControlKind::Label)
-            continue;
-        QLabel *caption = label(row.name);
-        const QString spoken = spokenCaption(caption->text());
-        if (row.buddy.empty()) {
-            if (spoken != caption->text())
-                caption->setAccessibleName(spoken);
-            continue;
-        }
-        QLineEdit *box = textBox(row.buddy);
-        QString name = spoken;
-        name.remove(QLatin1Char(':'));
-        const auto position = std::ranges::find(boxes, box) - boxes.begin();
-        if (position < 4)
-            name.prepend(QStringLiteral("Line 1 "));
-        else if (position < 8)
-            name.prepend(QStringLiteral("Line 2 "));
-        setSpokenName(box, name);
-    }
 }
 
 void RelationWindow::Command1_Click()

@@ -91,8 +91,6 @@ protected:
     RelationWindow(const RelationDesign &design, QWidget *parent);
 
 private:
-    void nameForScreenReaders(std::span<const toolkit::ControlRow> controls);
-
     std::array<QString, 8> m_defaultValues; // Text1 to Text8
     geometry::RelationKind m_kind;
 };

@@ -20,11 +20,11 @@ using toolkit::NoLimit;
 
 // clang-format off
 constexpr toolkit::ControlRow Controls[] = {
-//   Control     Kind        Caption                        Left  Top  Width Height Max length Tab Buddy
-    {"Command1", PushButton, "Perpendicular Slopometer",    1080,  360, 2655, 375,  NoLimit,   0, {}},
-    {"Command2", PushButton, "Parallel Slopometer",         1080,  960, 2655, 375,  NoLimit,   1, {}},
-    {"Command3", PushButton, "Close",                       1080, 1560, 2655, 375,  NoLimit,   2, {}},
-    {"Label1",   Label,      "Choose a test for two lines.", 1320, 2160, 2295, 255, NoLimit,   3, {}},
+//   Control     Kind        Caption                        Left  Top  Width Height Max length Tab Buddy     Spoken name
+    {"Command1", PushButton, "Perpendicular Slopometer",    1080,  360, 2655, 375,  NoLimit,   0, {},       {}},
+    {"Command2", PushButton, "Parallel Slopometer",         1080,  960, 2655, 375,  NoLimit,   1, {},       {}},
+    {"Command3", PushButton, "Close",                       1080, 1560, 2655, 375,  NoLimit,   2, {},       {}},
+    {"Label1",   Label,      "Choose a test for two lines.", 1320, 2160, 2295, 255, NoLimit,   3, {},       {}},
 };
 // clang-format on
 

@@ -6,13 +6,12 @@
 #include <QTimer>
 #include <QWidget>
 
-class QAccessibleInterface;
 class QLabel;
 
 namespace toolkit {
 
 // A notification for assistive technology alone, for Qt versions without an
-// announcement event: a window's notice, of no size, that is shown with its
+// announcement event (before 6.8): a window's notice, of no size, that is shown with its
 // message and stays until the next message, or for ten seconds. Orca speaks
 // a notification when it appears and puts its text on the braille line; on
 // screen there is nothing to see.
@@ -29,9 +28,6 @@ public:
     static Notice *of(QWidget *window);
 
     void tell(const QString &message);
-
-    // For QAccessible::installFactory: the interface of every Notice.
-    static QAccessibleInterface *createAccessible(const QString &className, QObject *object);
 
 private:
     explicit Notice(QWidget *window);

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 
 class QAbstractButton;
+class QMessageBox;
 
 namespace toolkit {
 
@@ -24,13 +25,16 @@ namespace toolkit {
 //
 // Qt looks for a button's labels among its siblings only, and OK sits in the
 // box's button row, apart from the text: this interface finds every label of
-// the box whose buddy is the button.
+// the box whose buddy is the button. Serves Orca 43 and 48 on every Qt
+// version; without it, ToolkitTest::messageBoxIsReadAsADialogWhoseTextLabelsOk
+// fails, and so do the speech check's steps that read a box from its first
+// word on the braille display.
 class MessageButtonAccessible : public QAccessibleWidget
 {
 public:
     explicit MessageButtonAccessible(QAbstractButton *button);
 
-    // For QAccessible::installFactory: the interface of every button in a QMessageBox.
+    // For the program's factory (accessibility.cpp): the interface of every button in a QMessageBox.
     static QAccessibleInterface *create(const QString &className, QObject *object);
 
     [[nodiscard]] QString text(QAccessible::Text t) const override;
@@ -44,5 +48,9 @@ public:
 private:
     [[nodiscard]] QAbstractButton *button() const;
 };
+
+// Makes the box's text the label of its button, for assistive technology:
+// a braille display then opens on the text's first word, not on the button.
+void labelButtonByText(QMessageBox *box, QAbstractButton *button);
 
 } // namespace toolkit

@@ -15,7 +15,10 @@ namespace toolkit {
 // Qt 6.4 reports a line edit's text attributes as empty runs (start and end
 // both at the offset asked about), and Orca, reading a value run by run,
 // then speaks it without its last character: "10" is heard as "1". Here the
-// one run of plain text spans the whole value, as on GTK.
+// one run of plain text spans the whole value, as on GTK. Written for Qt 6.4
+// (Debian 12) and kept on later versions, where it gives the same answer;
+// without it, ToolkitTest::textBoxValueIsOnePlainRun fails on Qt 6.4, and the
+// speech check hears "1" for "10" with Orca 43.
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface
@@ -23,7 +26,7 @@ class TextBoxAccessible : public QAccessibleWidget,
 public:
     explicit TextBoxAccessible(QLineEdit *box);
 
-    // For QAccessible::installFactory: the interface of every TextBox.
+    // For the program's factory (accessibility.cpp): the interface of every TextBox.
     static QAccessibleInterface *create(const QString &className, QObject *object);
 
     [[nodiscard]] QString text(QAccessible::Text t) const override;

@@ -17,12 +17,15 @@ namespace toolkit {
 // spoken, but a braille reader never gets it. For a dialog Orca shows the
 // title, the role and the text on one line, as it does for a GTK dialog:
 // "Lines are Parallel! dialog The given (defined) lines are parallel!".
+// Serves Orca 43 and 48 on every Qt version; without it,
+// ToolkitTest::messageBoxIsReadAsADialogWhoseTextLabelsOk fails, and so do
+// the speech check's message-box steps on the braille display.
 class MessageBoxAccessible : public QAccessibleWidget
 {
 public:
     explicit MessageBoxAccessible(QMessageBox *box);
 
-    // For QAccessible::installFactory: the interface of every QMessageBox.
+    // For the program's factory (accessibility.cpp): the interface of every QMessageBox.
     static QAccessibleInterface *create(const QString &className, QObject *object);
 
     [[nodiscard]] QString text(QAccessible::Text t) const override;

@@ -3,8 +3,6 @@
 
 #include "notice.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QLabel>
 
 namespace toolkit {
@@ -25,12 +23,6 @@ Notice::Notice(QWidget *window)
 
 Notice *Notice::of(QWidget *window)
 {
-    // Before the first notice exists: Qt asks for an object's interface once.
-    static const bool accessibleAsNotification = [] {
-        QAccessible::installFactory(createAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleAsNotification);
     auto *notice = window->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly);
     return notice != nullptr ? notice : new Notice(window);
 }
@@ -45,12 +37,6 @@ void Notice::tell(const QString &message)
     m_text->setText(message);
     show();
     m_hideLater.start();
-}
-
-QAccessibleInterface *Notice::createAccessible(const QString & /*className*/, QObject *object)
-{
-    auto *notice = qobject_cast<Notice *>(object);
-    return notice != nullptr ? new QAccessibleWidget(notice, QAccessible::Notification) : nullptr;
 }
 
 } // namespace toolkit

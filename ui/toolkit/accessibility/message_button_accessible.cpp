@@ -75,4 +75,12 @@ void MessageButtonAccessible::doAction(const QString &actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
+void labelButtonByText(QMessageBox *box, QAbstractButton *button)
+{
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text() == box->text())
+            label->setBuddy(button);
+    }
+}
+
 } // namespace toolkit

@@ -1,0 +1,19 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+// Names a control for assistive technology, and the labels that name it on
+// screen too: Orca 43 and 48 speak a box by the label that names it ("x(1):"),
+// not by the box's own name, so the label carries the whole name as well
+// ("Line 1 x(1)"); its caption on screen stays as it is. Without the label's
+// name, DesignsTest::windowsAreAsDesigned and the speech check's box steps fail.
+void setSpokenName(QWidget *control, const QString &name);
+
+} // namespace toolkit
