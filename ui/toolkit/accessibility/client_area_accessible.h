@@ -13,7 +13,8 @@ namespace toolkit {
 // Qt lists every child widget, hidden or not, and a hidden box, read and
 // written by code alone, would be reachable as a nameless editable text. On
 // every Qt version; without it, ToolkitTest::hiddenBoxIsOutOfSight-
-// ButStillReadAndWritten fails.
+// ButStillReadAndWritten and everyShownControlKnowsItsPlaceAmongItsSiblings
+// fail.
 class ClientAreaAccessible : public QAccessibleWidget
 {
 public:

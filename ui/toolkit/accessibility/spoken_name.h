@@ -13,7 +13,8 @@ namespace toolkit {
 // screen too: Orca 43 and 48 speak a box by the label that names it ("x(1):"),
 // not by the box's own name, so the label carries the whole name as well
 // ("Line 1 x(1)"); its caption on screen stays as it is. Without the label's
-// name, DesignsTest::windowsAreAsDesigned and the speech check's box steps fail.
+// name, ToolkitTest::spokenNameIsTheLabelsToo fails, and the speech check
+// hears "x(1)" for each of the four boxes so labelled.
 void setSpokenName(QWidget *control, const QString &name);
 
 } // namespace toolkit

@@ -17,8 +17,9 @@ namespace toolkit {
 // then speaks it without its last character: "10" is heard as "1". Here the
 // one run of plain text spans the whole value, as on GTK. Written for Qt 6.4
 // (Debian 12) and kept on later versions, where it gives the same answer;
-// without it, ToolkitTest::textBoxValueIsOnePlainRun fails on Qt 6.4, and the
-// speech check hears "1" for "10" with Orca 43.
+// without it, ToolkitTest::textBoxValueIsOnePlainRun fails on Qt 6.4 (and
+// so do the tests of reading and editing through assistive technology), and
+// the speech check hears "1" for "10" with Orca 43.
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface
