@@ -13,6 +13,8 @@
 #    test's tools are installed here, so a skipped test fails the run;
 #  - static analysis (scripts/lint.sh).
 # The full command adds:
+#  - the set-up's patience with another installation holding apt's or
+#    dpkg's lock (scripts/steps/check_apt_lock_wait.sh);
 #  - what Orca, the screen reader, speaks in both relation windows, and what
 #    a braille display of 40 and of 20 cells shows (scripts/check_speech.sh);
 #  - each fuzz target for 30 seconds (scripts/fuzz.sh);
@@ -50,6 +52,9 @@ echo "=== static analysis"
 scripts/lint.sh || status=1
 
 if [ $quick = no ]; then
+    echo "=== set-up waits for another installation's lock"
+    scripts/steps/check_apt_lock_wait.sh || status=1
+
     echo "=== speech"
     scripts/check_speech.sh build/default/app/slopometer || status=1
 

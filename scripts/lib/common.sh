@@ -10,8 +10,8 @@
 #  - run_logged LOG LINES command...: runs a command with its output in a
 #    log; when it fails, shows the log's last lines and returns its status;
 #  - packages_for GROUP...: the Debian packages that scripts/needs.txt lists
-#    for those groups (build, tests, project), on one line; from the top of
-#    the source tree.
+#    for those groups (build, tests, project), on one line, as
+#    scripts/lib/needs.sh reads it; from the top of the source tree.
 current_step="setting up"
 exit_actions=""
 
@@ -37,9 +37,7 @@ run_logged() {
 }
 
 packages_for() {
-    for group in "$@"; do
-        sed -n -E "s/^([^# ][^ ]*) +$group( .*)?\$/\\1/p" scripts/needs.txt
-    done | tr '\n' ' ' | sed 's/ $//'
+    scripts/lib/needs.sh packages "$@"
 }
 
 finish() {

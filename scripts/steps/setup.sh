@@ -10,6 +10,7 @@
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib/common.sh
+. scripts/lib/apt.sh
 packages=$(packages_for build tests project "$@" | tr ' ' '\n' | sort -u)
 
 missing=""
@@ -21,8 +22,7 @@ done
 [ -z "$missing" ] && exit 0
 
 step "installing:$missing"
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 echo "Installing:$missing"
-$sudo apt-get update -q
+apt_update
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+apt_install $missing

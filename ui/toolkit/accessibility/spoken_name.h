@@ -14,7 +14,7 @@ namespace toolkit {
 // not by the box's own name, so the label carries the whole name as well
 // ("Line 1 x(1)"); its caption on screen stays as it is. Without the label's
 // name, ToolkitTest::spokenNameIsTheLabelsToo fails, and the speech check
-// hears "x(1)" for each of the four boxes so labelled.
+// hears a box by its caption alone ("x(1)").
 void setSpokenName(QWidget *control, const QString &name);
 
 } // namespace toolkit
