@@ -2,9 +2,9 @@
 # Copyright (c) 2026 The Slopometer developers
 # SPDX-License-Identifier: MIT
 
-# The README tells a distribution what to install in two apt-get lines,
-# "# to build" and "# for every test": they must list the packages of the
-# build and tests groups of scripts/needs.txt, in its order.
+# docs/packaging.md tells a distribution what to install in two apt-get
+# lines, "# to build" and "# for every test": they must list the packages of
+# the build and tests groups of scripts/needs.txt, in its order.
 # Usage: check_needs_list.sh SOURCE_DIR
 set -u
 cd "$1" || exit 1
@@ -14,11 +14,11 @@ for pair in "build:to build" "tests:for every test"; do
     group=${pair%%:*}
     comment=${pair#*:}
     listed=$(packages_for "$group")
-    readme=$(sed -n -E "s/^apt-get install (.*[^ ]) +# $comment\$/\\1/p" README.md)
+    readme=$(sed -n -E "s/^apt-get install (.*[^ ]) +# $comment\$/\\1/p" docs/packaging.md)
     if [ "$listed" = "$readme" ]; then
-        echo "PASS: README's \"# $comment\" line: $readme"
+        echo "PASS: docs/packaging.md's \"# $comment\" line: $readme"
     else
-        echo "FAIL: README's \"# $comment\" line lists \"$readme\"; scripts/needs.txt's $group group is \"$listed\""
+        echo "FAIL: docs/packaging.md's \"# $comment\" line lists \"$readme\"; scripts/needs.txt's $group group is \"$listed\""
         failed=1
     fi
 done
