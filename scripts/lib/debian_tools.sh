@@ -1,0 +1,62 @@
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
+# Sourced by the release checks, after common.sh: running Debian's own
+# tools as a Debian maintainer does.
+#  - as_builder command...: runs a command as the user who builds. sbuild,
+#    mmdebstrap and autopkgtest-virt-unshare work unprivileged, in user
+#    namespaces: as root, that is slopometer-build, a system user the set-up
+#    makes with subordinate user and group ranges; as anyone else, that user.
+#  - debian_tarball SUITE: the path of a clean Debian tarball of SUITE
+#    (bookworm, trixie, sid), made once by mmdebstrap (--mode=unshare
+#    --variant=buildd) and kept in $SLOPOMETER_TARBALLS
+#    (/var/cache/slopometer/sbuild as root, else ~/.cache/sbuild); one check
+#    at a time prepares it. sbuild and autopkgtest bring it up to date
+#    themselves each time they use it.
+if [ "$(id -u)" -eq 0 ]; then
+    builder=slopometer-build
+    tarballs=${SLOPOMETER_TARBALLS:-/var/cache/slopometer/sbuild}
+else
+    builder=$(id -un)
+    tarballs=${SLOPOMETER_TARBALLS:-$HOME/.cache/sbuild}
+fi
+
+as_builder() {
+    if [ "$(id -un)" = "$builder" ]; then
+        "$@"
+    else
+        runuser -u "$builder" -- env HOME="$(getent passwd "$builder" | cut -d: -f6)" "$@"
+    fi
+}
+
+# Makes the build user, and its subordinate ranges, where they are missing.
+prepare_builder() {
+    if ! id "$builder" >/dev/null 2>&1; then
+        useradd --system --create-home --home-dir /var/lib/slopometer-build --shell /bin/sh "$builder"
+    fi
+    if ! grep -q "^$builder:" /etc/subuid 2>/dev/null || ! grep -q "^$builder:" /etc/subgid 2>/dev/null; then
+        # A range no other user has: above every range in use, or at 2^21.
+        start=$(cat /etc/subuid /etc/subgid 2>/dev/null \
+            | awk -F: 'BEGIN { top = 2097152 } $2 + $3 > top { top = $2 + $3 } END { print top }')
+        usermod --add-subuids "$start-$((start + 65535))" --add-subgids "$start-$((start + 65535))" "$builder"
+    fi
+    mkdir -p "$tarballs"
+    chown "$builder:" "$tarballs"
+}
+
+debian_tarball() {
+    suite=$1
+    tarball=$tarballs/$suite-amd64.tar.zst
+    [ "$(id -u)" -ne 0 ] || prepare_builder
+    # Two checks at once would both write one tarball: the other waits.
+    (
+        flock -w "${SLOPOMETER_CACHE_WAIT:-3600}" 9 \
+            || { echo "FAIL: the tarball cache $tarballs stayed locked for an hour" >&2; exit 1; }
+        if [ ! -s "$tarball" ]; then
+            echo "making a clean $suite tarball with mmdebstrap (once; kept in $tarballs)" >&2
+            as_builder mmdebstrap --quiet --mode=unshare --variant=buildd "$suite" "$tarball.partial.tar.zst" >&2
+            mv "$tarball.partial.tar.zst" "$tarball"
+        fi
+    ) 9>>"$tarballs/.lock" || return 1
+    echo "$tarball"
+}
