@@ -17,7 +17,13 @@ step "the findings above"
 
 status=0
 echo "clang-tidy: program sources"
-git ls-files -co --exclude-standard 'geometry/*.cpp' 'ui/*.cpp' 'app/*.cpp' | xargs -P 2 -n 2 clang-tidy -p build/default --quiet || status=1
+# Those this Qt builds: of the two ways to announce, the build leaves out the
+# one for the other Qt versions (a build with Qt 6.8 analyses it).
+git ls-files -co --exclude-standard 'geometry/*.cpp' 'ui/*.cpp' 'app/*.cpp' \
+    | while read -r file; do
+        grep -q "\"file\": \"$PWD/$file\"" build/default/compile_commands.json && echo "$file"
+    done \
+    | xargs -P 2 -n 2 clang-tidy -p build/default --quiet || status=1
 echo "clang-tidy: fuzz targets"
 git ls-files -co --exclude-standard 'fuzz/*.cpp' | xargs -P 2 -n 2 clang-tidy -p build/fuzz --quiet || status=1
 

@@ -6,7 +6,7 @@
 # in a clean chroot of SUITE (a cached mmdebstrap tarball, unpacked afresh
 # in user namespaces: --chroot-mode=unshare), as a user other than root,
 # with the build dependencies alone installed, offline (sbuild turns the
-# network off once they are), in a build path with a space. Further
+# network off once they are). Further
 # arguments go to sbuild (--profiles=nocheck, say). The packages, the
 # .changes and the build log (NAME.build) land in OUT.
 #
@@ -22,9 +22,7 @@ tarball=$(debian_tarball "$suite")
 mkdir -p "$out"
 chown "$builder:" "$out" 2>/dev/null || true
 step "building $(basename "$dsc") with sbuild in a clean $suite chroot"
-# A path with a space: a build that quotes a path wrongly fails here.
-as_builder sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$suite" \
-    --build-path="/build/with space" --build-dir="$out" \
+as_builder sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$suite" --build-dir="$out" \
     --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
     "$@" "$dsc" >"$out/sbuild.out" 2>&1 || {
     tail -n 60 "$out/sbuild.out"

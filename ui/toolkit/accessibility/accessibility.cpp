@@ -19,6 +19,7 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
     for (const QAccessible::InterfaceFactory create :
          {TextBoxAccessible::create, ClientAreaAccessible::create, MessageBoxAccessible::create,
           MessageButtonAccessible::create, createAnnouncerInterface}) {
+        // cppcheck-suppress useStlAlgorithm ; the first interface made, not whether one is
         if (QAccessibleInterface *found = create(className, object))
             return found;
     }
