@@ -2,7 +2,8 @@
 # Copyright (c) 2026 The Slopometer developers
 # SPDX-License-Identifier: MIT
 
-# Installs the program into a scratch prefix, starts it from there on a
+# Installs the program into a scratch prefix (or takes it as installed),
+# starts it from there on a
 # virtual X server, and checks what the desktop sees of its window:
 #  - its class is the one the installed desktop entry names as
 #    StartupWMClass: that is how a dock or a task bar ties the running
@@ -13,17 +14,21 @@
 #    0 once its last window is closed (here through a window manager,
 #    openbox, as from the title bar), 1 when it cannot start.
 # Usage: check_window_class.sh BUILD_DIR
+#        check_window_class.sh --installed PREFIX   (the program as installed there)
 set -eu
 . "$(dirname "$0")/../../scripts/lib/common.sh"
-build_dir=$1
 
 if [ -z "${CHECK_ON_DISPLAY:-}" ]; then
-    step "installing into a scratch prefix"
-    prefix=$(mktemp -d)
-    at_exit 'rm -rf "$prefix"'
-    cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+    if [ "$1" = --installed ]; then
+        prefix=$2
+    else
+        step "installing into a scratch prefix"
+        prefix=$(mktemp -d)
+        at_exit 'rm -rf "$prefix"'
+        cmake --install "$1" --prefix "$prefix" >/dev/null
+    fi
     step "the check on a virtual X server (see above)"
-    CHECK_ON_DISPLAY=1 PREFIX=$prefix xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build_dir"
+    CHECK_ON_DISPLAY=1 PREFIX=$prefix xvfb-run -a -s "-screen 0 1024x768x24" "$0"
     exit
 fi
 

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the build into a scratch prefix with `cmake --install`, as a
-# distribution's package build does, and checks what lands there:
+# distribution's package build does (or takes a package's installed tree),
+# and checks what lands there:
 #  - no file that only the Debian package carries (share/doc);
 #  - the desktop entry is valid, and its Icon= names an icon installed in
 #    the hicolor theme at every size drawn, and scalable;
@@ -11,17 +12,20 @@
 #    desktop entry its launchable names;
 #  - mandoc finds nothing to remark on in the installed manual page.
 # Usage: check_installed_tree.sh BUILD_DIR
+#        check_installed_tree.sh --installed PREFIX   (the tree a package installed there)
 set -u
-build_dir=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
+if [ "$1" = --installed ]; then
+    prefix=$2
+else
+    prefix=$(mktemp -d)
+    trap 'rm -rf "$prefix"' EXIT
+    cmake --install "$1" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+    [ -e "$prefix/share/doc" ] && fail "installed Debian-only files: $(find "$prefix/share/doc" -type f)"
+fi
 
-[ -e "$prefix/share/doc" ] && fail "installed Debian-only files: $(find "$prefix/share/doc" -type f)"
-
-entry=$(find "$prefix/share/applications" -name '*.desktop')
+entry=$(find "$prefix/share/applications" -name 'org.slopometer.*.desktop')
 [ "$(echo "$entry" | wc -l)" -eq 1 ] || fail "expected one desktop entry, found: $entry"
 desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
 icon=$(sed -n 's/^Icon=//p' "$entry")
