@@ -29,7 +29,7 @@ step "running the autopkgtests in a clean $suite testbed"
 status=0
 as_builder autopkgtest --apt-upgrade --output-dir "$out" "$@" "$dsc" "$built"/slopometer_*.deb \
     -- unshare --release "$suite" --tarball "$tarball" >"$out.log" 2>&1 || status=$?
-sed -n '/^@@@@@@* summary/,$p' "$out.log"
+grep -E '^[a-z][a-z0-9-]* +(PASS|FAIL|SKIP|FLAKY)' "$out.log" || true # each test's result
 if [ $status -ne 0 ]; then
     tail -n 80 "$out.log"
     echo "(the end of $out.log)"
