@@ -50,8 +50,12 @@ debian_tarball() {
     [ "$(id -u)" -ne 0 ] || prepare_builder
     # Two checks at once would both write one tarball: the other waits.
     (
-        flock -w "${SLOPOMETER_CACHE_WAIT:-3600}" 9 \
-            || { echo "FAIL: the tarball cache $tarballs stayed locked for an hour" >&2; exit 1; }
+        wait_for=${SLOPOMETER_CACHE_WAIT:-3600}
+        if ! flock -n 9; then
+            echo "another check is preparing the tarball cache $tarballs; waiting up to $wait_for s" >&2
+            flock -w "$wait_for" 9 \
+                || { echo "FAIL: the tarball cache $tarballs stayed locked by another check for $wait_for s" >&2; exit 1; }
+        fi
         if [ ! -s "$tarball" ]; then
             echo "making a clean $suite tarball with mmdebstrap (once; kept in $tarballs)" >&2
             as_builder mmdebstrap --quiet --mode=unshare --variant=buildd "$suite" "$tarball.partial.tar.zst" >&2

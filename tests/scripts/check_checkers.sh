@@ -32,27 +32,39 @@ expect() {
     fi
 }
 
-# Compile lines as CMake writes them in compile_commands.json.
-compile_commands() { # file, then each line's flags
-    file=$1
-    shift
+# Build logs as sbuild writes them for dh's verbose CMake build: a compile
+# line, the installed packages, the tests' end.
+build_log() { # file, the flags of its two compile lines, then the rest of the log
+    file=$1 first=$2 second=$3
+    shift 3
     {
-        echo "["
-        for flags in "$@"; do
-            echo "{ \"directory\": \"/b\", \"command\": \"/usr/bin/c++ $flags -c /s/a.cpp\", \"file\": \"/s/a.cpp\" },"
-        done
-        echo "]"
+        echo "Package versions: cmake_3.25.1-1 qt6-base-dev_6.4.2-1 ${installed:-}"
+        echo "cd /b/obj && /usr/bin/c++ -DQT_CORE_LIB $first -o a.o -c /s/a.cpp"
+        echo "cd /b/obj && /usr/bin/c++ $second -o b.o -c /s/b.cpp"
+        echo "/usr/bin/c++ -std=c++20 -dM -E -c /usr/share/cmake-3.25/Modules/CMakeCXXCompilerABI.cpp"
+        for line in "$@"; do echo "$line"; done
     } >"$scratch/$file"
 }
-cppflags="-Wdate-time -D_FORTIFY_SOURCE=2"
-compile_commands clean.json "-O2 -Wdate-time -D_FORTIFY_SOURCE=2 -Wall" "-g -Wdate-time -D_FORTIFY_SOURCE=2"
-compile_commands werror.json "-O2 -Wdate-time -D_FORTIFY_SOURCE=2 -Wall" "-Wdate-time -D_FORTIFY_SOURCE=2 -Werror"
-compile_commands twice.json "-O2 -Wdate-time -D_FORTIFY_SOURCE=2" "-Wdate-time -D_FORTIFY_SOURCE=2 -D_FORTIFY_SOURCE=2"
-checker=$source_dir/scripts/steps/check_compile_lines.sh
-expect 0 "compile lines without a fault" '^PASS: 2 compile lines' "$checker" "$scratch/clean.json" "$cppflags"
-expect fail "compile lines with -Werror" '^FAIL: warnings are errors' "$checker" "$scratch/werror.json" "$cppflags"
-expect fail "compile lines with a flag of CPPFLAGS twice" '^FAIL: -D_FORTIFY_SOURCE=2 \(from CPPFLAGS\) is not passed exactly once' \
-    "$checker" "$scratch/twice.json" "$cppflags"
+hardened="-O2 -Wdate-time -D_FORTIFY_SOURCE=2 -Wall"
+passed="100% tests passed, 0 tests failed out of 23"
+build_log clean.build "$hardened" "$hardened" "$passed"
+build_log werror.build "$hardened" "$hardened -Werror" "$passed"
+build_log twice.build "$hardened" "$hardened -D_FORTIFY_SOURCE=2" "$passed"
+build_log skipped.build "$hardened" "$hardened" "window_class skipped: needs Xvfb (Debian package xvfb)" "$passed"
+build_log notes.build "$hardened" "$hardened" "QWARN  : This plugin does not support raise()" "$passed"
+installed="libgtest-dev_1.12.1-0.2" build_log nocheck-with-gtest.build "$hardened" "$hardened"
+build_log nocheck.build "$hardened" "$hardened"
+checker=$source_dir/scripts/steps/check_build_log.sh
+expect 0 "a build log without a fault" '^PASS: the build log clean.build: 2 compile lines' "$checker" "$scratch/clean.build" --tests-ran
+expect fail "a build log with -Werror" '^FAIL: warnings are errors' "$checker" "$scratch/werror.build" --tests-ran
+expect fail "a build log with a flag of CPPFLAGS twice" '^FAIL: -D_FORTIFY_SOURCE=2 \(from CPPFLAGS\) is not passed exactly once' \
+    "$checker" "$scratch/twice.build" --tests-ran
+expect fail "a build log with a skipped test" '^FAIL: tests skipped above' "$checker" "$scratch/skipped.build" --tests-ran
+expect fail "a build log with the offscreen platform's notes" "^FAIL: the offscreen platform's notes" \
+    "$checker" "$scratch/notes.build" --tests-ran
+expect 0 "a nocheck build log without a fault" '^PASS: the build log nocheck.build' "$checker" "$scratch/nocheck.build" --nocheck
+expect fail "a nocheck build that installed a test-only package" '^FAIL: libgtest-dev, which only the tests need, was installed' \
+    "$checker" "$scratch/nocheck-with-gtest.build" --nocheck
 
 # A script that fails after registering a clean-up that succeeds: its
 # status and its last line must still say that it failed, and where.
@@ -117,33 +129,22 @@ else
     echo "not run (needs git, as lint does): the rule against one distribution's paths"
 fi
 
-# The isolation probe, where a network is: a route beside the loopback
-# interface, in a network namespace of its own (no packet is sent).
-if command -v unshare >/dev/null && command -v ip >/dev/null \
-    && unshare --map-root-user --net true 2>/dev/null; then
-    expect fail "the isolation probe with a route" '^FAIL: the build would have a network: interfaces none besides lo, 1 IPv4 routes' \
-        unshare --map-root-user --net sh -c 'ip link set lo up && ip route add 192.0.2.0/24 dev lo && exec "$1"' sh \
-        "$source_dir/scripts/steps/check_isolation.sh"
-else
-    echo "not run (needs user and network namespaces): the isolation probe with a route"
-fi
-
-# The chroot cache's lock: with another check holding it, a check waits its
-# bound and fails saying so, never preparing the cache beside the other.
-# (Root only, as the check itself: it makes chroots.)
+# The tarball cache's lock: with another check holding it, a check waits its
+# bound and fails saying so, never making a tarball beside the other.
+# (Root only, as the check itself: it makes the build user.)
 if [ "$(id -u)" -eq 0 ] && command -v flock >/dev/null; then
-    mkdir "$scratch/chroots"
-    exec 8>>"$scratch/chroots/.lock"
+    mkdir "$scratch/tarballs"
+    exec 8>>"$scratch/tarballs/.lock"
     flock 8
-    expect fail "a chroot check while another holds the cache" '^FAIL: the chroot cache .* stayed locked by another check' \
-        env SLOPOMETER_CHROOTS="$scratch/chroots" SLOPOMETER_CACHE_WAIT=2 \
-        timeout 60 "$source_dir/scripts/check_distributions.sh" --debian 12 --build-only
+    expect fail "a check while another holds the tarball cache" '^FAIL: the tarball cache .* stayed locked by another check' \
+        env SLOPOMETER_TARBALLS="$scratch/tarballs" SLOPOMETER_CACHE_WAIT=2 timeout 60 sh -c \
+        'cd "$1" && . scripts/lib/common.sh && . scripts/lib/debian_tools.sh && debian_tarball bookworm' sh "$source_dir"
     exec 8>&-
-    if [ -e "$scratch/chroots/bookworm-buildd.partial" ] || [ -e "$scratch/chroots/bookworm-buildd" ]; then
-        echo "FAIL: the chroot check prepared the cache while another held it"
+    if ls "$scratch/tarballs" | grep -q bookworm; then
+        echo "FAIL: the check made a tarball while another held the cache"
         failed=1
     fi
 else
-    echo "not run (needs root, as the chroot check does): the chroot cache's lock"
+    echo "not run (needs root, as the release check does): the tarball cache's lock"
 fi
 exit $failed
