@@ -18,13 +18,11 @@
 #  - what Orca, the screen reader, speaks in both relation windows, and what
 #    a braille display of 40 and of 20 cells shows (scripts/check_speech.sh);
 #  - each fuzz target for 30 seconds (scripts/fuzz.sh);
-#  - the Debian package: reproducible, hardened, lintian-clean
-#    (scripts/check_package.sh);
-#  - the source release built and tested as a Debian package build does,
-#    offline and headless: here, then in clean chroots as a user other than
-#    root, Debian 13 with every test's tools, listened to with Debian 13's
-#    Orca too, on X11 and on GNOME's Wayland session, and Debian 12 with the build dependencies alone, the tests
-#    that need more skipped (scripts/check_distributions.sh).
+#  - the release as a Debian maintainer checks it, with Debian's own tools
+#    (scripts/check_release.sh): sbuild on Debian 12 (nocheck) and 13 (every
+#    test), blhc, lintian, the autopkgtests on Debian 13 (the installed
+#    program listened to with Debian 13's Orca, on X11 and on GNOME's
+#    Wayland session) and reprotest.
 # Fails if any of them fails.
 set -eu
 cd "$(dirname "$0")/.."
@@ -61,15 +59,8 @@ if [ $quick = no ]; then
     echo "=== fuzzing"
     scripts/fuzz.sh 30 || status=1
 
-    echo "=== Debian package"
-    scripts/check_package.sh || status=1
-
-    echo "=== source release, here"
-    scripts/check_distributions.sh --here || status=1
-    echo "=== Debian 13 chroot, speech and braille with its Orca, on X11 and GNOME's Wayland session"
-    scripts/check_distributions.sh --debian 13 --speech || status=1
-    echo "=== Debian 12 chroot, build dependencies only"
-    scripts/check_distributions.sh --debian 12 --build-only || status=1
+    echo "=== the release, with Debian's tools"
+    scripts/check_release.sh || status=1
 fi
 
 [ $status -eq 0 ] && echo "=== all checks passed" || echo "=== FAILED"
