@@ -36,11 +36,15 @@ scripts/steps/setup.sh lint fuzz
 export QT_QPA_PLATFORM=offscreen
 
 status=0
+# The sanitizer build's folder has a space in its path: a build or a test
+# that quotes a path wrongly fails there (sbuild cannot build in such a path).
 for preset in default sanitize; do
     echo "=== $preset build"
+    binary_dir=build/default
+    [ "$preset" = default ] || binary_dir="build/sanitize with space"
     if cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset"; then
         ctest --preset "$preset" || status=1
-        scripts/steps/check_skipped_tests.sh "build/$preset" --every-tool || status=1
+        scripts/steps/check_skipped_tests.sh "$binary_dir" --every-tool || status=1
     else
         status=1
     fi

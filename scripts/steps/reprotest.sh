@@ -4,8 +4,8 @@
 
 # reprotest: builds the source package twice and checks that the packages
 # are the same, bit for bit, though the second build varies what a build
-# must not depend on: the build path, the time (faketime, a year and more
-# ahead), the order in which the file system lists a folder (disorderfs),
+# must not depend on: the build path, the time (faketime, months ahead),
+# the order in which the file system lists a folder (disorderfs),
 # the locale, the time zone, the umask, HOME, the number of CPUs, the
 # environment, the executable path and the kernel's reported version.
 # reprotest has no unshare backend, so it builds here (its null backend),
