@@ -22,13 +22,17 @@ suite=$1 dsc=$2 built=$3 out=$4
 shift 4
 
 tarball=$(debian_tarball "$suite")
-rm -rf "$out"
-mkdir -p "$(dirname "$out")"
-chown "$builder:" "$(dirname "$out")" 2>/dev/null || true
+# The build user works in a folder of its own (see scripts/steps/sbuild.sh).
+work=$(mktemp -d "${TMPDIR:-/tmp}/slopometer-autopkgtest.XXXXXX")
+at_exit 'rm -rf "$work"'
+cp "$(dirname "$dsc")"/slopometer_* "$built"/slopometer_*.deb "$work/"
+chown -R "$builder:" "$work"
+rm -rf "$out" "$out.log"
 step "running the autopkgtests in a clean $suite testbed"
 status=0
-as_builder autopkgtest --apt-upgrade --output-dir "$out" "$@" "$dsc" "$built"/slopometer_*.deb \
-    -- unshare --release "$suite" --tarball "$tarball" >"$out.log" 2>&1 || status=$?
+as_builder autopkgtest --apt-upgrade --output-dir "$work/out" "$@" "$work/$(basename "$dsc")" \
+    "$work"/slopometer_*.deb -- unshare --release "$suite" --tarball "$tarball" >"$out.log" 2>&1 || status=$?
+cp -R "$work/out" "$out"
 grep -E '^[a-z][a-z0-9-]* +(PASS|FAIL|SKIP|FLAKY)' "$out.log" || true # each test's result
 if [ $status -ne 0 ]; then
     tail -n 80 "$out.log"

@@ -60,10 +60,15 @@ program=$(sed -n 's/^Exec=//p' "$entry")
 [ -n "$expected" ] || { echo "FAIL: $entry names no StartupWMClass"; exit 1; }
 
 step "starting openbox and the program"
-openbox >/dev/null 2>&1 &
+wm_log=$(mktemp)
+at_exit 'rm -f "$wm_log"'
+openbox >"$wm_log" 2>&1 &
 wm=$!
 at_exit 'kill $wm 2>/dev/null || true'
-wait_for "openbox managing the display" wmctrl -m
+if ! (wait_for "openbox managing the display" wmctrl -m); then
+    kill -0 $wm 2>/dev/null || echo "openbox has ended; it said: $(cat "$wm_log")"
+    exit 1
+fi
 QT_QPA_PLATFORM=xcb "$PREFIX/bin/$program" &
 pid=$!
 at_exit 'kill $pid 2>/dev/null || true'
