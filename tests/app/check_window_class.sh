@@ -60,6 +60,9 @@ program=$(sed -n 's/^Exec=//p' "$entry")
 [ -n "$expected" ] || { echo "FAIL: $entry names no StartupWMClass"; exit 1; }
 
 step "starting openbox and the program"
+# xvfb-run may start this script before its server answers (it did in
+# sbuild's chroot on Debian 13): a window manager started then ends at once.
+wait_for "the virtual X server answering" xwininfo -root
 wm_log=$(mktemp)
 at_exit 'rm -f "$wm_log"'
 openbox >"$wm_log" 2>&1 &
