@@ -17,7 +17,7 @@ import threading
 import time
 
 # BrlAPI on a local socket, /var/lib/BrlAPI/37 (a folder open to every user,
-# as a sticky one): the chroot checks run with no network, not even the
+# as a sticky one): a clean testbed may run with no network, not even the
 # loopback interface. Speech checks take turns on a machine, so one display at
 # a time listens there.
 BRLAPI_HOST = ":37"

@@ -22,8 +22,8 @@ SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
 # Orca logs this line before it speaks the key just pressed (Orca 43 and 48).
 KEY_ECHO = "DEFAULT: Presenting keyboard event"
 # One Orca at a time on a machine (Orca refuses to start beside another):
-# speech checks take turns by this lock, in /dev/shm, which the clean
-# chroots share with the machine. Another check takes five minutes or so;
+# speech checks take turns by this lock, in /dev/shm, where a testbed that
+# shares the machine's /dev finds it too. Another check takes five minutes or so;
 # a test command may run two.
 TURN_LOCK = "/dev/shm/slopometer-speech.lock"
 TURN_WAIT_SECONDS = 30 * 60
