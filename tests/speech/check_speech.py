@@ -32,7 +32,7 @@ import sys
 import time
 
 from desktops import DESKTOPS
-from orca_session import OrcaSession, poll
+from orca_session import OrcaSession, poll, reap_orphans_here
 
 
 def orca_version():
@@ -544,6 +544,7 @@ def main(argv):
     arguments.add_argument("--listen", nargs="+", metavar="KEY", help="print what each key is heard as, and shown")
     options = arguments.parse_args(argv[1:])
     program = os.path.abspath(options.program)
+    reap_orphans_here()
     print(f"Orca {ORCA}, {options.desktop}", flush=True)
     if options.listen:
         run_steps(program, options.desktop, 40, options.listen)

@@ -6,6 +6,7 @@ session bus, the accessibility bus, a braille display if asked for, and Orca,
 whose debug log holds every text it speaks. Everything is started in one private folder and ended
 by its process id; nothing waits a fixed time, every wait is a bounded poll."""
 
+import ctypes
 import fcntl
 import os
 import re
@@ -53,6 +54,34 @@ def orca_running():
         if name == "orca" and state != "Z":
             return True
     return False
+
+
+def reap_orphans_here():
+    """Makes this process the reaper of its orphaned descendants (Linux's
+    PR_SET_CHILD_SUBREAPER). Orca runs under `script`, which leaves it in a
+    session of its own: once `script` is gone, Orca and its shell are
+    orphans, and where the process namespace's first process reaps nothing
+    (autopkgtest's unshare testbed), a killed Orca stays a zombie. Orca then
+    refuses to start again ("Another Orca process is already running": its
+    pgrep counts zombies), and every session after the first is lost."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(36, 1, 0, 0, 0) != 0:  # PR_SET_CHILD_SUBREAPER
+        raise OSError(ctypes.get_errno(), "prctl(PR_SET_CHILD_SUBREAPER)")
+
+
+def reap_children(seconds):
+    """Waits for every ended child (orphans included, see reap_orphans_here),
+    up to so many seconds for those still ending."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return  # no child left
+        if pid == 0:
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.05)
 
 
 class OrcaSession:
@@ -197,6 +226,7 @@ class OrcaSession:
                         os.kill(int(pid), signal.SIGKILL)
             except (OSError, ProcessLookupError):
                 pass
+        reap_children(10)
         kept_log = os.environ.get("SLOPOMETER_ORCA_LOG")
         if kept_log and os.path.exists(getattr(self, "log", "")):
             shutil.copy(self.log, kept_log)  # what Orca did, event by event, to read after a failure
