@@ -35,8 +35,11 @@ as_builder sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$suite" --bu
     "$@" "$work/$(basename "$dsc")" >"$out/sbuild.out" 2>&1 || status=$?
 cp -R "$work/out/." "$out/"
 if [ $status -ne 0 ]; then
-    tail -n 60 "$out/sbuild.out"
-    echo "(the end of $out/sbuild.out; the whole build log: $(ls "$out"/*.build 2>/dev/null | head -n 1))"
+    log=$(ls "$out"/slopometer_*_amd64.build 2>/dev/null | head -n 1)
+    echo "The build log's errors:"
+    grep -E -A 6 '^(CMake Error|.*error: |.*Error [0-9]+|The following tests FAILED|E: )' "${log:-$out/sbuild.out}" | head -n 60 || true
+    echo "(the whole build log: ${log:-none}; sbuild's own output: $out/sbuild.out)"
+    echo "FAIL: sbuild could not build $(basename "$dsc") in $suite $*"
     exit 1
 fi
 echo "PASS: sbuild built $(basename "$dsc") in $suite $*"
