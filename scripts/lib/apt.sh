@@ -1,5 +1,6 @@
 # Copyright (c) 2026 The Slopometer developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=sh
 
 # Sourced by the set-up: apt, patient with another installation.
 # Another apt or dpkg (unattended upgrades, a second terminal) may hold the

@@ -1,5 +1,6 @@
 # Copyright (c) 2026 The Slopometer developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=sh
 
 # Sourced by every script, so that none of them fails in silence:
 #  - step "building the package": names the step that begins; when the

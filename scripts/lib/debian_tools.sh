@@ -1,5 +1,6 @@
 # Copyright (c) 2026 The Slopometer developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=sh
 
 # Sourced by the release checks, after common.sh: running Debian's own
 # tools as a Debian maintainer does.

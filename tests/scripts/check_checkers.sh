@@ -140,10 +140,9 @@ if [ "$(id -u)" -eq 0 ] && command -v flock >/dev/null; then
         env SLOPOMETER_TARBALLS="$scratch/tarballs" SLOPOMETER_CACHE_WAIT=2 timeout 60 sh -c \
         'cd "$1" && . scripts/lib/common.sh && . scripts/lib/debian_tools.sh && debian_tarball bookworm' sh "$source_dir"
     exec 8>&-
-    if ls "$scratch/tarballs" | grep -q bookworm; then
-        echo "FAIL: the check made a tarball while another held the cache"
-        failed=1
-    fi
+    for made in "$scratch/tarballs"/bookworm*; do
+        [ ! -e "$made" ] || { echo "FAIL: the check made a tarball while another held the cache"; failed=1; }
+    done
 else
     echo "not run (needs root, as the release check does): the tarball cache's lock"
 fi
