@@ -79,6 +79,13 @@ WORDING = {
     # A box's tooltip, its description: Orca 48 shows it after the box on the
     # braille line too.
     "tip on braille": {43: False, 48: True},
+    # A message box opened from the menu bar: the bar gives the focus back to
+    # the box it came from, then the item's command opens the message box.
+    # Orca 48 reads keys apart from the program, and now and then (seen on
+    # GNOME's Wayland session) it takes up the focus on the box before the
+    # dialog's, and says the box first. (Orca 43 drops a focus change that
+    # a new window's follows at once.)
+    "box before a menu's dialog": {43: False, 48: True},
 }
 
 
@@ -242,13 +249,22 @@ def help_from_the_menu(title_and_text):
     return [("F10", ["Action."], None),
             ("Right", ["Read Me!!"], None),
             ("Right", ["Help."], None),
-            ("Return", *shown(title_and_text)),
+            ("Return", *shown_from_the_menu(title_and_text, "Line 2 y(1)", "12")),
             ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None)]
 
 
 def shown(title_and_text):
     """A message box: (speech, display)."""
     return dialog(*title_and_text), MessageShown(*title_and_text)
+
+
+def shown_from_the_menu(title_and_text, name, value):
+    """A message box chosen from the menu bar while the box name had the
+    focus: (speech, display)."""
+    speech, display = shown(title_and_text)
+    if not wording("box before a menu's dialog"):
+        return speech, display
+    return Either((speech, box(name, value, unselected=False) + speech)), display
 
 
 # Each step: the keys a student presses, every line Orca is to speak for
@@ -286,12 +302,12 @@ STEPS = [
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     ("F10", ["Action."], None),
     ("Right", ["Read Me!!"], None),
-    ("Return", *shown(CAUTION_TEXT)),
+    ("Return", *shown_from_the_menu(CAUTION_TEXT, "Line 2 y(2)", "20")),
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     ("alt", ["Action."], None),
     ("Right", ["Read Me!!"], None),
     ("Right", ["Help."], None),
-    ("Return", *shown(PARALLEL_HELP)),
+    ("Return", *shown_from_the_menu(PARALLEL_HELP, "Line 2 y(2)", "20")),
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     # A vertical line II: its x(2) made equal to its x(1).
     ("shift+Tab", box("Line 2 y(1)", "12"), None),
