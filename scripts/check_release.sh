@@ -42,6 +42,7 @@ if [ "${1:-}" = --unstable ]; then
     scripts/steps/check_build_log.sh "$out/sid/slopometer_"*_amd64.build --tests-ran || status=1
     scripts/steps/blhc.sh "$out/sid/slopometer_"*_amd64.build || status=1
     scripts/steps/autopkgtest.sh sid "$dsc" "$out/sid" "$out/autopkgtest-sid" || status=1
+    step "the release checks above"
     exit $status
 fi
 
@@ -69,4 +70,5 @@ fi
 
 echo "=== reprotest"
 scripts/steps/reprotest.sh "$dsc" "$out/reprotest" || status=1
+step "the release checks above"
 exit $status
