@@ -44,7 +44,7 @@ apt_install() {
     DEBIAN_FRONTEND=noninteractive $apt_sudo apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" \
         install -y -q --no-install-recommends "$@" 2>"$apt_errors" || apt_status=$?
     cat "$apt_errors" >&2
-    if grep -q "lock" "$apt_errors"; then
+    if grep -q -e "Could not get lock" -e "Unable to acquire the dpkg frontend lock" "$apt_errors"; then
         echo "Another installation held dpkg's lock for more than $apt_lock_wait s." >&2
     fi
     rm -f "$apt_errors"
