@@ -495,7 +495,16 @@ void ToolkitTest::charactersAreFoundWhereTheyAreDrawn()
     // Beside the text, and past its end, there is no character.
     QCOMPARE(text->offsetAtPoint(previous.topRight() + QPoint(metrics.averageCharWidth(), 0)), -1);
     QCOMPARE(text->offsetAtPoint(text->characterRect(0).topLeft() - QPoint(1, 0)), -1);
-    QCOMPARE(text->characterRect(static_cast<int>(value.size())), QRect());
+    // Past the end stands the caret alone: no width, the line's height, where
+    // the last character ends; a magnifier following it ignores an empty
+    // rectangle. Beyond that, nothing.
+    const int end = static_cast<int>(value.size());
+    QCOMPARE(text->characterRect(end), QRect(previous.left() + previous.width(), previous.top(), 0, previous.height()));
+    QCOMPARE(text->characterRect(end + 1), QRect());
+    setText(box, QString());
+    const QRect emptyCaret = text->characterRect(0);
+    QCOMPARE(emptyCaret.width(), 0);
+    QCOMPARE(emptyCaret.height(), previous.height());
 }
 
 void ToolkitTest::everyShownControlKnowsItsPlaceAmongItsSiblings()

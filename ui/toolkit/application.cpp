@@ -6,6 +6,7 @@
 #include "start_failure.h"
 
 #include "accessibility/accessibility.h"
+#include "appearance/appearance_follower.h"
 
 #include <QByteArray>
 
@@ -58,6 +59,13 @@ int &prepareStart(int argc, char *argv[])
 {
     programArgv[0] = argc > 0 ? argv[0] : nullptr;
     programArgc = programArgv[0] != nullptr ? 1 : 0;
+    // Qt turns an X server's text size (Xft.dpi) into a scale of whole
+    // windows as well: at 1.25 every pixel of the program would stand for
+    // 1.25 of the screen's, and what assistive technology is told of where
+    // things are (a magnifier following the caret) would be off by as much.
+    // Rounded to whole factors, the text still grows with the desktop's text
+    // size, the windows grow with their text, and pixels stay pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     previousHandler = qInstallMessageHandler(holdStartupMessage);
     return programArgc;
 }
@@ -86,6 +94,7 @@ Application::Application(int argc, char *argv[])
 {
     finishStart();
     installAccessibility();
+    followDesktopAppearance();
 }
 
 } // namespace toolkit

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +50,8 @@ bool takesFocus(ControlKind kind)
 FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<const ControlRow> controls,
                        QWidget *parent)
     : QMainWindow(parent)
+    , m_controls(controls)
+    , m_clientSize(clientSize)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
@@ -60,7 +64,6 @@ FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<co
     setCentralWidget(m_client);
     std::vector<QWidget *> widgets(controls.size());
     std::ranges::transform(controls, widgets.begin(), [this](const ControlRow &row) { return createControl(row); });
-    placeControls(controls, widgets, clientSize);
     chainTabOrder(controls, widgets);
     for (const ControlRow &row : controls) {
         if (!row.buddy.empty())
@@ -70,6 +73,7 @@ FormWindow::FormWindow(const QString &caption, TwipSize clientSize, std::span<co
         if (!row.spokenName.empty())
             setSpokenName(control(row.name), toQString(row.spokenName));
     }
+    placeControls();
     // The client area has the design's size; the frame adds only what the
     // menu bar needs above it, and nothing can resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -89,6 +93,7 @@ MenuBar *FormWindow::formMenuBar()
     if (m_menuBar == nullptr) {
         m_menuBar = new MenuBar(this);
         setMenuBar(m_menuBar);
+        placeControls(); // the bar takes its share of the screen
     }
     return m_menuBar;
 }
@@ -161,27 +166,69 @@ QWidget *FormWindow::createControl(const ControlRow &row)
     return widget;
 }
 
-void FormWindow::placeControls(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets,
-                               TwipSize clientSize)
+double FormWindow::captionScale() const
 {
     // One factor for the whole window keeps the design's proportions.
     double scale = 1.0;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlRow &row = controls[i];
-        const QSize needed = captionSpace(widgets[i]);
+    for (const ControlRow &row : m_controls) {
+        const QSize needed = captionSpace(control(row.name));
         const double designWidth = row.width / TwipsPerPixel;
         const double designHeight = row.height / TwipsPerPixel;
         scale = std::max({scale, needed.width() / designWidth, needed.height() / designHeight});
     }
     // Pixels are whole: round the factor up so rounding never clips a caption.
-    m_scale = std::ceil(scale * 100.0) / 100.0;
+    return std::ceil(scale * 100.0) / 100.0;
+}
 
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlRow &row = controls[i];
-        widgets[i]->setGeometry(toPixels(row.left, m_scale), toPixels(row.top, m_scale), toPixels(row.width, m_scale),
-                                toPixels(row.height, m_scale));
+double FormWindow::fittingScale() const
+{
+    // The largest factor whose window fits the screen's free area, with the
+    // menu bar and a title bar (drawn by the desktop, so only estimated
+    // before the window is shown) above the client area.
+    const QScreen *onScreen = screen();
+    if (onScreen == nullptr)
+        return std::numeric_limits<double>::infinity();
+    const QRect available = onScreen->availableGeometry();
+    const int menuHeight = m_menuBar != nullptr ? m_menuBar->sizeHint().height() : 0;
+    const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const double width = available.width() * TwipsPerPixel / m_clientSize.width;
+    const double height = (available.height() - menuHeight - titleHeight) * TwipsPerPixel / m_clientSize.height;
+    return std::floor(std::min(width, height) * 100.0) / 100.0;
+}
+
+void FormWindow::placeControls()
+{
+    m_placing = true; // the font set here changes nothing more to lay out
+    if (m_fontShrunk) {
+        setFont(QFont()); // back to the application's font, whatever it is now
+        m_fontShrunk = false;
     }
-    m_client->setFixedSize(toPixels(clientSize.width, m_scale), toPixels(clientSize.height, m_scale));
+    double scale = captionScale();
+    const double fitting = fittingScale();
+    // A font a little smaller each time, until the captions fit a window that
+    // fits; a font that does not get smaller ends the search.
+    for (int attempt = 0; scale > fitting && attempt < 8; ++attempt) {
+        QFont smaller = font();
+        const double shrink = fitting / scale * 0.98;
+        if (smaller.pointSizeF() > 0)
+            smaller.setPointSizeF(smaller.pointSizeF() * shrink);
+        else
+            smaller.setPixelSize(std::max(1, static_cast<int>(smaller.pixelSize() * shrink)));
+        setFont(smaller);
+        m_fontShrunk = true;
+        const double smallerScale = captionScale();
+        if (smallerScale >= scale)
+            break;
+        scale = smallerScale;
+    }
+    m_scale = scale;
+    m_placing = false;
+
+    for (const ControlRow &row : m_controls) {
+        control(row.name)->setGeometry(toPixels(row.left, m_scale), toPixels(row.top, m_scale),
+                                       toPixels(row.width, m_scale), toPixels(row.height, m_scale));
+    }
+    m_client->setFixedSize(toPixels(m_clientSize.width, m_scale), toPixels(m_clientSize.height, m_scale));
 }
 
 void FormWindow::chainTabOrder(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets)
@@ -243,6 +290,32 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool FormWindow::event(QEvent *event)
+{
+    // The application's font has changed (the desktop's text size): the
+    // window is laid out for it once every control has taken it. A window
+    // whose own font stopped at what fits hears of it only as the
+    // application's change.
+    const bool fontChanged = event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange;
+    if (fontChanged && !m_placing)
+        placeControlsLater();
+    return QMainWindow::event(event);
+}
+
+void FormWindow::placeControlsLater()
+{
+    if (m_placingQueued)
+        return;
+    m_placingQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_placingQueued = false;
+            placeControls();
+        },
+        Qt::QueuedConnection);
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

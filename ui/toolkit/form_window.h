@@ -26,7 +26,11 @@ class MenuBar;
 // A fixed-size top-level window whose controls come from a design table.
 //
 // The table's twips map to pixels at 15 to the pixel, times one uniform scale
-// factor chosen so that every caption shows whole in the current font. Enter
+// factor chosen so that every caption shows whole in the current font. When
+// that font changes (the desktop's text size), the window is laid out anew
+// and grows or shrinks with it; it never grows past the screen it is on: at
+// a text size whose window would not fit, the window's own font stops at the
+// largest size that fits, so that no caption and no control is cut. Enter
 // presses the default button from any text box (and a focused push button
 // from itself), Esc does nothing, and Tab follows the table's tab indices.
 // The default button shows as such whenever no push button has the focus.
@@ -67,6 +71,7 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     MenuBar *formMenuBar();
@@ -75,10 +80,14 @@ private:
     [[nodiscard]] QWidget *control(std::string_view name) const;
     template<class Control>
     [[nodiscard]] Control *typedControl(std::string_view name, const char *kind) const;
-    void placeControls(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets,
-                       TwipSize clientSize);
+    void placeControls();
+    void placeControlsLater();
+    [[nodiscard]] double captionScale() const;
+    [[nodiscard]] double fittingScale() const;
     void chainTabOrder(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets);
 
+    std::span<const ControlRow> m_controls;
+    TwipSize m_clientSize;
     QWidget *m_client = nullptr;
     MenuBar *m_menuBar = nullptr;
     QPushButton *m_defaultButton = nullptr;
@@ -86,6 +95,9 @@ private:
     QMetaObject::Connection m_focusTracking;
     double m_scale = 1.0;
     bool m_closed = false;
+    bool m_placing = false;
+    bool m_placingQueued = false;
+    bool m_fontShrunk = false;
 };
 
 } // namespace toolkit

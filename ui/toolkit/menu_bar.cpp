@@ -14,8 +14,18 @@
 namespace toolkit {
 
 MenuBar::MenuBar(QWidget *parent)
-    : QMenuBar(parent)
+    : QMenuBar(nullptr)
 {
+    // With a global menu on the session bus (KDE's, Unity's, a panel's),
+    // Qt would hand the bar over to it and take it out of the window: it
+    // hands over drop-down menus only, never the items on the bar itself,
+    // and the keyboard mode and what assistive technology is told of the
+    // bar would go with it. The bar is made with no parent, so that Qt does
+    // not hand it over (and create the window for it) before it is kept.
+    setNativeMenuBar(false);
+    setParent(parent);
+    show(); // Qt hid it as it would a bar handed over; shown with its window
+
     auto *style = new MenuBarStyle; // over a style of the application's kind
     style->setParent(this);
     setStyle(style);

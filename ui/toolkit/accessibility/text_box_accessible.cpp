@@ -120,7 +120,7 @@ int TextBoxAccessible::characterCount() const
 QRect TextBoxAccessible::characterRect(int offset) const
 {
     const QString value = box()->text();
-    if (offset < 0 || offset >= value.size())
+    if (offset < 0 || offset > value.size())
         return {};
     // The text is laid out in one line in the box's font; the cursor's
     // rectangle tells where that line stands after any scrolling.
@@ -130,7 +130,9 @@ QRect TextBoxAccessible::characterRect(int offset) const
     const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const int origin = cursor.center().x() - metrics.horizontalAdvance(value.left(box()->cursorPosition()));
     const int left = origin + metrics.horizontalAdvance(value.left(offset));
-    const int right = origin + metrics.horizontalAdvance(value.left(offset + 1));
+    // Past the last character stands only the caret: no width, but the
+    // line's height, so that a magnifier following the caret finds it.
+    const int right = offset == value.size() ? left : origin + metrics.horizontalAdvance(value.left(offset + 1));
     const QRect local(left, cursor.top(), right - left, cursor.height());
     return {box()->mapToGlobal(local.topLeft()), local.size()};
 }

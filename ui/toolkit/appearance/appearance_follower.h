@@ -1,0 +1,49 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "desktop_appearance.h"
+
+#include <QFont>
+#include <QObject>
+#include <QPalette>
+
+namespace toolkit {
+
+class DesktopSettings;
+
+// Applies the desktop's appearance to the whole application through Qt's
+// public API: the application font for the text size, the application
+// palette for the dark style and high contrast. Windows grow with their
+// font (FormWindow); message boxes lay themselves out anew.
+//
+// What the platform already follows is left to it: on X11 the desktop hands
+// its text size to every program as the X server's Xft.dpi, which Qt reads,
+// and a platform theme that already draws dark (KDE's) keeps its own dark
+// palette. With nothing asked, the font and palette are never touched.
+class AppearanceFollower : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Follows settings from now on, applying what they hold already.
+    AppearanceFollower(DesktopSettings *settings, QObject *parent);
+
+    void apply(const DesktopAppearance &appearance);
+
+private:
+    void applyTextScale(double scale);
+    void applyPalette(const DesktopAppearance &appearance);
+
+    const QFont m_platformFont;
+    const QPalette m_platformPalette;
+    const bool m_platformScalesText;
+    double m_textScale = 1.0;
+    bool m_paletteSet = false;
+};
+
+// Starts following the desktop's appearance for the life of the application.
+void followDesktopAppearance();
+
+} // namespace toolkit

@@ -1,0 +1,52 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "desktop_appearance.h"
+
+#include <QDBusConnection>
+#include <QObject>
+
+class QDBusMessage;
+class QDBusPendingCallWatcher;
+
+namespace toolkit {
+
+// The desktop's appearance settings, read through the XDG Desktop Portal
+// (org.freedesktop.portal.Settings on the session bus) as the program
+// starts, and followed as they change.
+//
+// Nothing here waits: the first reading is asked for and answered on the
+// event loop, so a portal that is slow or absent never delays the start.
+// Without a session bus or a portal the appearance stays the default one,
+// and nothing is said about it.
+class DesktopSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DesktopSettings(QObject *parent = nullptr);
+    DesktopSettings(const QDBusConnection &bus, QObject *parent);
+
+    [[nodiscard]] DesktopAppearance appearance() const { return m_appearance; }
+    // Whether the portal has answered the first reading.
+    [[nodiscard]] bool hasAnswered() const { return m_answered; }
+
+Q_SIGNALS:
+    void appearanceChanged(const toolkit::DesktopAppearance &appearance);
+
+private Q_SLOTS:
+    void settingChanged(const QDBusMessage &message);
+
+private:
+    void readAll(QDBusPendingCallWatcher *call);
+    void update();
+
+    QDBusConnection m_bus;
+    DesktopSettingsMap m_settings;
+    DesktopAppearance m_appearance;
+    bool m_answered = false;
+};
+
+} // namespace toolkit
