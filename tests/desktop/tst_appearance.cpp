@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <cmath>
@@ -169,6 +170,7 @@ private:
     std::unique_ptr<AppearanceFollower> m_follower;
     QFont m_platformFont;
     QPalette m_platformPalette;
+    QString m_platformStyle;
 };
 
 void AppearanceTest::initTestCase()
@@ -179,6 +181,7 @@ void AppearanceTest::initTestCase()
     QVERIFY(m_connection.isConnected());
     m_platformFont = QApplication::font();
     m_platformPalette = QApplication::palette();
+    m_platformStyle = QApplication::style()->name();
 }
 
 void AppearanceTest::init()
@@ -197,6 +200,7 @@ void AppearanceTest::cleanup()
     m_portal.reset();
     QCOMPARE(QApplication::font(), m_platformFont);
     QCOMPARE(QApplication::palette(), m_platformPalette);
+    QCOMPARE(QApplication::style()->name(), m_platformStyle);
 }
 
 bool AppearanceTest::follow(const QStringList &settings, const QString &role)
@@ -341,6 +345,18 @@ void AppearanceTest::highContrastMeetsAaa()
                  qPrintable(QStringLiteral("%1: %2").arg(drawn->objectName()).arg(contrast(text.text, text.ground))));
         QCOMPARE(qGray(text.ground) < 128, dark);
     }
+    // A box's edge stands out from the window's ground as its text does;
+    // the focused box's, drawn in the selection's colour, plainly too.
+    const QRgb ground = drawnText(window->findChild<QLabel *>()).ground;
+    const auto edgeContrast = [ground](QWidget *edged) {
+        const QImage image = edged->grab().toImage();
+        return contrast(image.pixel(0, image.height() / 2), ground);
+    };
+    QVERIFY(box->hasFocus());
+    QVERIFY2(edgeContrast(box) >= 3.0, qPrintable(QStringLiteral("focused edge %1").arg(edgeContrast(box))));
+    QLineEdit *unfocused = window->findChildren<QLineEdit *>().constLast();
+    QVERIFY(unfocused->isVisible() && !unfocused->hasFocus());
+    QVERIFY2(edgeContrast(unfocused) >= 7.0, qPrintable(QStringLiteral("edge %1").arg(edgeContrast(unfocused))));
     // A selection, and the focus frame drawn in its colour, stand out from
     // the box they are in, and its text from the selection.
     const QPalette palette = box->palette();

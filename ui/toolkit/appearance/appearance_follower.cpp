@@ -4,9 +4,12 @@
 #include "appearance_follower.h"
 
 #include "desktop_settings.h"
+#include "high_contrast_style.h"
 #include "palettes.h"
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace toolkit {
 namespace {
@@ -26,6 +29,7 @@ AppearanceFollower::AppearanceFollower(DesktopSettings *settings, QObject *paren
     : QObject(parent)
     , m_platformFont(QApplication::font())
     , m_platformPalette(QApplication::palette())
+    , m_platformStyle(QApplication::style()->name())
     , m_platformScalesText(QGuiApplication::platformName() == QStringLiteral("xcb"))
 {
     connect(settings, &DesktopSettings::appearanceChanged, this, &AppearanceFollower::apply);
@@ -48,6 +52,11 @@ void AppearanceFollower::applyTextScale(double scale)
 
 void AppearanceFollower::applyPalette(const DesktopAppearance &appearance)
 {
+    if (appearance.highContrast != m_highContrastStyle) {
+        m_highContrastStyle = appearance.highContrast;
+        QApplication::setStyle(appearance.highContrast ? new HighContrastStyle(m_platformStyle)
+                                                       : QStyleFactory::create(m_platformStyle));
+    }
     const bool darkAlready = isDark(m_platformPalette);
     if (appearance.highContrast) {
         QApplication::setPalette(highContrastPalette(appearance.dark || darkAlready));

@@ -15,13 +15,14 @@ class DesktopSettings;
 
 // Applies the desktop's appearance to the whole application through Qt's
 // public API: the application font for the text size, the application
-// palette for the dark style and high contrast. Windows grow with their
-// font (FormWindow); message boxes lay themselves out anew.
+// palette for the dark style and high contrast, and under high contrast a
+// style that draws text boxes' edges plainly (HighContrastStyle). Windows
+// grow with their font (FormWindow); message boxes lay themselves out anew.
 //
 // What the platform already follows is left to it: on X11 the desktop hands
 // its text size to every program as the X server's Xft.dpi, which Qt reads,
 // and a platform theme that already draws dark (KDE's) keeps its own dark
-// palette. With nothing asked, the font and palette are never touched.
+// palette. With nothing asked, the font, palette and style are never touched.
 class AppearanceFollower : public QObject
 {
     Q_OBJECT
@@ -38,9 +39,11 @@ private:
 
     const QFont m_platformFont;
     const QPalette m_platformPalette;
+    const QString m_platformStyle;
     const bool m_platformScalesText;
     double m_textScale = 1.0;
     bool m_paletteSet = false;
+    bool m_highContrastStyle = false;
 };
 
 // Starts following the desktop's appearance for the life of the application.
