@@ -59,13 +59,17 @@ int &prepareStart(int argc, char *argv[])
 {
     programArgv[0] = argc > 0 ? argv[0] : nullptr;
     programArgc = programArgv[0] != nullptr ? 1 : 0;
-    // Qt turns an X server's text size (Xft.dpi) into a scale of whole
-    // windows as well: at 1.25 every pixel of the program would stand for
-    // 1.25 of the screen's, and what assistive technology is told of where
-    // things are (a magnifier following the caret) would be off by as much.
-    // Rounded to whole factors, the text still grows with the desktop's text
-    // size, the windows grow with their text, and pixels stay pixels.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    // On X11 the desktop's text size reaches programs as the X server's
+    // Xft.dpi, and Qt would turn it into a scale of whole windows as well:
+    // at 2 every pixel of the program would stand for two of the screen's,
+    // and what assistive technology is told of where things are (a
+    // magnifier following the caret) would be off by as much, for Qt's
+    // bridge reports unscaled places. Without that scale the text still
+    // grows with the desktop's text size, the windows grow with their text
+    // (FormWindow), and pixels stay pixels. On Wayland the compositor's own
+    // scale is unaffected. Whoever sets the variable decides.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     previousHandler = qInstallMessageHandler(holdStartupMessage);
     return programArgc;
 }
