@@ -60,6 +60,9 @@ if [ $quick = no ]; then
     echo "=== speech"
     scripts/check_speech.sh build/default/app/slopometer || status=1
 
+    echo "=== low vision: the desktop's text size, high contrast and dark style on GNOME"
+    scripts/check_appearance.sh build/default/app/slopometer || status=1
+
     echo "=== fuzzing"
     scripts/fuzz.sh 30 || status=1
 

@@ -292,6 +292,8 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+// The analyser cannot see that Qt deletes a queued call once it has run.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 bool FormWindow::event(QEvent *event)
 {
     // The application's font has changed (the desktop's text size): the
@@ -317,6 +319,7 @@ void FormWindow::placeControlsLater()
         },
         Qt::QueuedConnection);
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void FormWindow::closeEvent(QCloseEvent *event)
 {

@@ -54,8 +54,10 @@ void AppearanceFollower::applyPalette(const DesktopAppearance &appearance)
 {
     if (appearance.highContrast != m_highContrastStyle) {
         m_highContrastStyle = appearance.highContrast;
-        QApplication::setStyle(appearance.highContrast ? new HighContrastStyle(m_platformStyle)
-                                                       : QStyleFactory::create(m_platformStyle));
+        QStyle *style
+            = appearance.highContrast ? new HighContrastStyle(m_platformStyle) : QStyleFactory::create(m_platformStyle);
+        style->setParent(qApp); // as QApplication::setStyle() takes it, and deletes it when replaced
+        QApplication::setStyle(style);
     }
     const bool darkAlready = isDark(m_platformPalette);
     if (appearance.highContrast) {

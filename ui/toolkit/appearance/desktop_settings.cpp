@@ -10,6 +10,8 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
+#include <utility>
+
 namespace toolkit {
 namespace {
 
@@ -28,9 +30,9 @@ DesktopSettings::DesktopSettings(QObject *parent)
 {
 }
 
-DesktopSettings::DesktopSettings(const QDBusConnection &bus, QObject *parent)
+DesktopSettings::DesktopSettings(QDBusConnection bus, QObject *parent)
     : QObject(parent)
-    , m_bus(bus)
+    , m_bus(std::move(bus))
 {
     if (!m_bus.isConnected())
         return;
@@ -75,10 +77,10 @@ void DesktopSettings::settingChanged(const QDBusMessage &message)
 
 void DesktopSettings::update()
 {
-    const DesktopAppearance appearance = appearanceFromSettings(m_settings);
-    if (appearance == m_appearance)
+    const DesktopAppearance asked = appearanceFromSettings(m_settings);
+    if (asked == m_appearance)
         return;
-    m_appearance = appearance;
+    m_appearance = asked;
     Q_EMIT appearanceChanged(m_appearance);
 }
 

@@ -27,7 +27,7 @@ class DesktopSettings : public QObject
 
 public:
     explicit DesktopSettings(QObject *parent = nullptr);
-    DesktopSettings(const QDBusConnection &bus, QObject *parent);
+    DesktopSettings(QDBusConnection bus, QObject *parent);
 
     [[nodiscard]] DesktopAppearance appearance() const { return m_appearance; }
     // Whether the portal has answered the first reading.
@@ -36,10 +36,10 @@ public:
 Q_SIGNALS:
     void appearanceChanged(const toolkit::DesktopAppearance &appearance);
 
-private Q_SLOTS:
+private Q_SLOTS: // a slot, for QDBusConnection::connect(); the rest is private as well
     void settingChanged(const QDBusMessage &message);
 
-private:
+private: // NOLINT(readability-redundant-access-specifiers): moc sees the slot above as one, not these
     void readAll(QDBusPendingCallWatcher *call);
     void update();
 

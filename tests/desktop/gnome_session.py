@@ -1,0 +1,143 @@
+# Copyright (c) 2026 The Slopometer developers
+# SPDX-License-Identifier: MIT
+
+"""GNOME's Wayland session, headless, in a private folder: GNOME Shell with
+one virtual monitor, its settings (GSettings through dconf), the settings
+portal, the X settings daemon that hands the text size to X11 programs as
+Xft.dpi, and the accessibility bus. Everything runs on buses of its own (a
+stand-in for logind on the system bus, as GNOME Shell asks for one), started
+and ended by process id; every wait is a bounded poll."""
+
+import glob
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = (1280, 1024)
+
+
+def poll(condition, seconds, what):
+    """Returns condition()'s first true value, polled every 50 ms, or raises."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"gave up after {seconds} s waiting for {what}")
+        time.sleep(0.05)
+
+
+class GnomeSession:
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="slopometer-appearance-")
+        self.processes = []
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("QT_", "DBUS_", "XDG_", "WAYLAND", "DISPLAY", "XAUTHORITY", "AT_SPI",
+                                         "GDK_", "GTK_"))}
+        home = os.path.join(self.folder, "home")
+        runtime = os.path.join(self.folder, "run")
+        os.makedirs(os.path.join(home, ".local", "share", "gnome-shell"))
+        os.makedirs(runtime)
+        os.chmod(home, 0o700)
+        os.chmod(runtime, 0o700)
+        # Without it GNOME Shell shows a notice about the screen lock over everything.
+        open(os.path.join(home, ".local", "share", "gnome-shell", "lock-warning-shown"), "w").close()
+        self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8", XDG_SESSION_TYPE="wayland",
+                        XDG_CURRENT_DESKTOP="GNOME")
+
+    def _start(self, command, log):
+        with open(os.path.join(self.folder, log), "wb") as out:
+            process = subprocess.Popen(command, env=self.env, stdout=out, stderr=subprocess.STDOUT,
+                                       stdin=subprocess.DEVNULL, start_new_session=True)
+        self.processes.append(process)
+        return process
+
+    def _bus(self, name):
+        self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], name)
+        path = os.path.join(self.folder, name)
+        return poll(lambda: open(path).readline().strip(), 15, f"the {name} bus")
+
+    def log(self, name):
+        with open(os.path.join(self.folder, name), errors="replace") as log:
+            return log.read()
+
+    def start(self):
+        # Xwayland puts its socket there, and gives up when it cannot.
+        sockets = "/tmp/.X11-unix"
+        if not os.path.isdir(sockets):
+            os.mkdir(sockets)
+        if os.stat(sockets).st_uid == os.getuid():
+            os.chmod(sockets, 0o1777)
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = self._bus("system")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._bus("session")
+        self._start([sys.executable, "-m", "dbusmock", "--system", "--template", "logind"], "logind.log")
+        poll(lambda: b"org.freedesktop.login1" in self.run(
+            ["dbus-send", "--system", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+             "org.freedesktop.DBus.ListNames"]), 30, "the stand-in for logind")
+        self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi.log")
+        wayland = "slopometer-appearance-0"
+        self._start(["gnome-shell", "--headless", "--virtual-monitor", f"{SCREEN[0]}x{SCREEN[1]}", "--wayland",
+                     "--wayland-display", wayland], "shell.log")
+        runtime = self.env["XDG_RUNTIME_DIR"]
+        poll(lambda: os.path.exists(os.path.join(runtime, wayland)), 60, "GNOME Shell to open its Wayland display")
+        self.env["WAYLAND_DISPLAY"] = wayland
+
+        def x11_display():
+            match = re.search(r"Using public X11 display (:\d+)", self.log("shell.log"))
+            return match.group(1) if match else None
+
+        display = poll(x11_display, 60, "GNOME Shell to name its Xwayland display")
+        auth = poll(lambda: glob.glob(os.path.join(runtime, ".mutter-Xwaylandauth.*")), 60,
+                    "the Xwayland authority file")
+        self.env.update(DISPLAY=display, XAUTHORITY=auth[0])
+        # What gnome-session would hand on to the services the session bus
+        # starts: the settings portal's backend needs the displays.
+        passed = {key: self.env[key] for key in ("WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY", "XDG_CURRENT_DESKTOP",
+                                                   "XDG_SESSION_TYPE")}
+        subprocess.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                        "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.UpdateActivationEnvironment",
+                        str(passed)], env=self.env, check=True, stdout=subprocess.DEVNULL)
+        poll(lambda: "GNOME Shell started" in self.log("shell.log"), 60, "GNOME Shell to start")
+        # The text size and the scale, as X11 programs read them (Xft.dpi).
+        self._start(["/usr/libexec/gsd-xsettings"], "xsettings.log")
+        poll(lambda: b"Xft.dpi" in self.run(["xrdb", "-query"]), 60, "gsd-xsettings to set Xft.dpi")
+
+    def run(self, command):
+        return subprocess.run(command, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+
+    def set(self, schema, key, value):
+        subprocess.run(["gsettings", "set", schema, key, value], env=self.env, check=True)
+
+    def xft_dpi(self):
+        match = re.search(rb"Xft.dpi:\s*(\d+)", self.run(["xrdb", "-query"]))
+        return int(match.group(1)) if match else None
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in self.processes:
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+        # Services the buses started (dconf, the portals, the registry) are
+        # known by this session's home folder in their environment.
+        marker = f"HOME={self.env['HOME']}".encode()
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as environ:
+                    if marker in environ.read().split(b"\0"):
+                        os.kill(int(pid), signal.SIGKILL)
+            except (OSError, ProcessLookupError):
+                pass
+        shutil.rmtree(self.folder, ignore_errors=True)
