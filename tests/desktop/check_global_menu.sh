@@ -27,7 +27,7 @@ fi
 echo "own X server: Xvfb :$number (pid $server)"
 export DISPLAY=":$number"
 
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>/dev/null &
+dbus-daemon --config-file="$(dirname "$0")/private_bus.conf" --nofork --nopidfile --print-address=3 3>"$work/bus" 2>/dev/null &
 bus=$!
 trap 'kill $server $registrar $bus 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 300); do [ -s "$work/bus" ] && break; sleep 0.1; done

@@ -27,6 +27,8 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QSocketNotifier>
 #include <QStringList>
 
@@ -181,7 +183,14 @@ int main(int argc, char *argv[])
     } else {
         return usage();
     }
-    if (!bus.registerService(service)) {
+    // The stand-in before this one may still be leaving the bus, its name with it.
+    const QDeadlineTimer deadline(10000);
+    bool owned = bus.registerService(service);
+    while (!owned && !deadline.hasExpired()) {
+        QThread::msleep(50);
+        owned = bus.registerService(service);
+    }
+    if (!owned) {
         std::fprintf(stderr, "desktop_stand_in: cannot own %s on the session bus\n", qPrintable(service));
         return 1;
     }

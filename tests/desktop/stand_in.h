@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// A private session bus, for the life of the object.
+// A private session bus (private_bus.conf), for the life of the object.
 class PrivateBus
 {
 public:

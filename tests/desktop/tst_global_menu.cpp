@@ -66,6 +66,7 @@ void GlobalMenuTest::relationWindowsKeepTheirMenuBar()
 
     // F10 opens the window's own first menu, under its own bar.
     form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
     QTest::keyClick(form, Qt::Key_F10);
     QTRY_COMPARE(QApplication::focusWidget(), bar);
     QMenu *action = bar->actions().constFirst()->menu();
