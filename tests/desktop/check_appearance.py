@@ -19,8 +19,6 @@ import traceback
 
 from gnome_session import SCREEN, GnomeSession, poll
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "speech"))
 
 MODES = {"wayland": "wayland", "xwayland": "xcb"}
 INTERFACE = "org.gnome.desktop.interface"

@@ -12,25 +12,14 @@ import glob
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "speech"))
+from orca_session import end_processes, poll  # noqa: E402 (the speech check's own helpers)
 
 SCREEN = (1280, 1024)
-
-
-def poll(condition, seconds, what):
-    """Returns condition()'s first true value, polled every 50 ms, or raises."""
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"gave up after {seconds} s waiting for {what}")
-        time.sleep(0.05)
 
 
 class GnomeSession:
@@ -119,25 +108,5 @@ class GnomeSession:
         return int(match.group(1)) if match else None
 
     def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for process in self.processes:
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-        # Services the buses started (dconf, the portals, the registry) are
-        # known by this session's home folder in their environment.
-        marker = f"HOME={self.env['HOME']}".encode()
-        for pid in filter(str.isdigit, os.listdir("/proc")):
-            try:
-                with open(f"/proc/{pid}/environ", "rb") as environ:
-                    if marker in environ.read().split(b"\0"):
-                        os.kill(int(pid), signal.SIGKILL)
-            except (OSError, ProcessLookupError):
-                pass
+        end_processes(self.processes, self.env["HOME"])
         shutil.rmtree(self.folder, ignore_errors=True)

@@ -84,6 +84,33 @@ def reap_children(seconds):
             time.sleep(0.05)
 
 
+def end_processes(processes, home):
+    """Ends a session's processes, each by its process group, and then the
+    services the session's buses started (a speech server, the
+    accessibility registry, dconf, a portal), which leave the groups they
+    were started in: they are known by the session's home folder in their
+    environment."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+    for process in processes:
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+    marker = f"HOME={home}".encode()
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/environ", "rb") as environ:
+                if marker in environ.read().split(b"\0"):
+                    os.kill(int(pid), signal.SIGKILL)
+        except (OSError, ProcessLookupError):
+            pass
+
+
 class OrcaSession:
     def __init__(self, speech_files, braille_cells=0, desktop="x11"):
         self.folder = tempfile.mkdtemp(prefix="slopometer-speech-")
@@ -204,28 +231,7 @@ class OrcaSession:
     def stop(self):
         if self.display is not None:
             self.display.stop()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for process in self.processes:
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-        # Orca's speech server and the accessibility registry leave the
-        # process groups they were started in; they are known by this
-        # session's home folder in their environment.
-        marker = f"HOME={self.env['HOME']}".encode()
-        for pid in filter(str.isdigit, os.listdir("/proc")):
-            try:
-                with open(f"/proc/{pid}/environ", "rb") as environ:
-                    if marker in environ.read().split(b"\0"):
-                        os.kill(int(pid), signal.SIGKILL)
-            except (OSError, ProcessLookupError):
-                pass
+        end_processes(self.processes, self.env["HOME"])
         reap_children(10)
         kept_log = os.environ.get("SLOPOMETER_ORCA_LOG")
         if kept_log and os.path.exists(getattr(self, "log", "")):
