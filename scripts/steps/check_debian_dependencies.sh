@@ -8,7 +8,9 @@
 #    build-essential packages (g++), which Debian's builds always have;
 #  - Build-Depends marked <!nocheck>: the tests group;
 #  - the speech autopkgtest's Depends: the program, and the speech and
-#    wayland groups.
+#    wayland groups;
+#  - the appearance autopkgtest's Depends: the program, and the appearance
+#    group.
 set -eu
 cd "$(dirname "$0")/../.."
 
@@ -45,4 +47,7 @@ compare "Build-Depends <!nocheck>" \
 compare "the speech autopkgtest's Depends" \
     "$(field debian/tests/control "Tests: speech" Depends | tr '\n' ' ')" \
     "slopometer $(scripts/lib/needs.sh packages speech wayland)"
+compare "the appearance autopkgtest's Depends" \
+    "$(field debian/tests/control "Tests: appearance" Depends | tr '\n' ' ')" \
+    "slopometer $(scripts/lib/needs.sh packages appearance)"
 exit $failed
