@@ -263,7 +263,8 @@ class Check:
                        "zenity on the accessibility bus")
             entry = poll(lambda: self.find(app, lambda a: a.getRole() == pyatspi.ROLE_TEXT), 30, "zenity's entry")
             time.sleep(0.5)
-            heights[factor] = self.text_height(entry)
+            # GTK on Wayland gives no places on the screen; the height is the same.
+            heights[factor] = entry.queryText().getCharacterExtents(0, pyatspi.WINDOW_COORDS)[3]
             self.close(process)
         self.session.set(INTERFACE, "text-scaling-factor", "1.0")
         self.gtk_growth = {factor: heights[factor] / heights["1.0"] for factor in heights}
