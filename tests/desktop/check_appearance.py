@@ -194,7 +194,7 @@ class Check:
                 grown = measured[factor] / measured["1.0"]
                 self.verify(abs(grown / float(factor) - 1) <= 0.1,
                             f"{mode} at {factor}: the text grew {grown:.2f} times ({measured['1.0']} -> "
-                            f"{measured[factor]} px), the GTK reference {self.gtk_growth[factor]:.2f}")
+                            f"{measured[factor]} px), the GTK reference {self.gtk_reference_at(factor)}")
             placed = (x >= 0 and y >= 0 and x + width <= SCREEN[0] and y + height <= SCREEN[1]) \
                 if mode == "xwayland" else (width <= SCREEN[0] and height <= SCREEN[1])
             self.verify(placed, f"{mode} at {factor}: the window ({width}x{height} at {x},{y}) is inside the "
@@ -203,6 +203,10 @@ class Check:
             self.caret_follows_typing(mode, factor, window, box)
             self.close(process)
         self.session.set(INTERFACE, "text-scaling-factor", "1.0")
+
+    def gtk_reference_at(self, factor):
+        growth = self.gtk_growth.get(factor)
+        return f"{growth:.2f}" if growth else "not measured"
 
     def captions_inside(self, mode, factor, window, line_height):
         """A caption cut short by its label leaves ink on the label's left or
@@ -251,24 +255,32 @@ class Check:
                     f"({cx})")
 
     def gtk_reference(self):
-        """How much a GTK program's text grows at each text size (zenity, native on Wayland)."""
+        """How much a GTK program's text grows at each text size: the height
+        of zenity's one line of text, native on Wayland (GTK gives places
+        within the window only there). A reference to print beside the
+        program's, not a condition: where it cannot be had, it is said so."""
         heights = {}
         for factor in ("1.0", "1.25", "2.0"):
             self.session.set(INTERFACE, "text-scaling-factor", factor)
-            process = subprocess.Popen(["zenity", "--entry", "--text", "x(1):", "--entry-text", "4"],
+            process = subprocess.Popen(["zenity", "--entry", "--text", "Line 1 x(1):", "--entry-text", "4"],
                                        env=dict(self.session.env, GDK_BACKEND="wayland"),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            desktop = pyatspi.Registry.getDesktop(0)
-            app = poll(lambda: next((a for a in desktop if a is not None and a.name == "zenity"), None), 30,
-                       "zenity on the accessibility bus")
-            entry = poll(lambda: self.find(app, lambda a: a.getRole() == pyatspi.ROLE_TEXT), 30, "zenity's entry")
-            time.sleep(0.5)
-            # GTK on Wayland gives no places on the screen; the height is the same.
-            heights[factor] = entry.queryText().getCharacterExtents(0, pyatspi.WINDOW_COORDS)[3]
-            self.close(process)
+            try:
+                desktop = pyatspi.Registry.getDesktop(0)
+                app = poll(lambda: next((a for a in desktop if a is not None and a.name == "zenity"), None), 30,
+                           "zenity on the accessibility bus")
+                label = poll(lambda: self.find(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL
+                                               and a.name == "Line 1 x(1):"), 30, "zenity's text")
+                time.sleep(0.5)
+                heights[factor] = label.queryComponent().getExtents(pyatspi.WINDOW_COORDS).height
+            except (GLib.Error, TimeoutError) as error:
+                print(f"GTK reference not measured at {factor}: {error}", flush=True)
+            finally:
+                self.close(process)
         self.session.set(INTERFACE, "text-scaling-factor", "1.0")
-        self.gtk_growth = {factor: heights[factor] / heights["1.0"] for factor in heights}
-        print(f"GTK reference: text {heights} px", flush=True)
+        self.gtk_growth = {factor: heights[factor] / heights["1.0"] if "1.0" in heights and heights["1.0"] else None
+                           for factor in heights}
+        print(f"GTK reference: a line of zenity's text {heights} px high", flush=True)
 
     def style(self, mode):
         print(f"--- {mode}: dark style and high contrast", flush=True)
