@@ -7,15 +7,12 @@
 #include "message_catcher.h"
 #include "program_test_main.h"
 #include "stand_in.h"
+#include "windows/open_windows.h"
 
 #include "ui/toolkit/appearance/appearance_follower.h"
 #include "ui/toolkit/appearance/desktop_settings.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/operations.h"
-#include "ui/toolkit/show_window.h"
-#include "ui/windows/parallel.h"
-#include "ui/windows/perpend.h"
-#include "ui/windows/select.h"
 
 #include <QDBusConnection>
 #include <QFontInfo>
@@ -97,24 +94,6 @@ int textHeight(const QWidget *widget)
     return QFontInfo(widget->font()).pixelSize();
 }
 
-toolkit::FormWindow *showNamed(const QString &name)
-{
-    if (name == QLatin1String("Parallel"))
-        return toolkit::showWindow<windows::Parallel>();
-    if (name == QLatin1String("Perpend"))
-        return toolkit::showWindow<windows::Perpend>();
-    return toolkit::showWindow<windows::Select>();
-}
-
-void closeEveryWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<toolkit::FormWindow *>(widget); window != nullptr && !window->isClosed())
-            toolkit::closeWindow(window);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // What one window shows at one text size.
 struct Measure
 {
@@ -125,7 +104,7 @@ struct Measure
 
 Measure measure(const QString &name)
 {
-    toolkit::FormWindow *window = showNamed(name);
+    toolkit::FormWindow *window = showWindowNamed(name);
     QCoreApplication::processEvents(); // a font change is laid out once every control has it
     const Measure measured {textHeight(window->findChild<QLabel *>()), window->centralWidget()->size(),
                             window->frameGeometry()};
@@ -230,7 +209,7 @@ void AppearanceTest::textSizeScalesTextAndWindows()
     const Measure before = measure(window);
     QVERIFY(follow({Interface, QStringLiteral("text-scaling-factor"), QStringLiteral("d"), QString::number(factor)}));
 
-    toolkit::FormWindow *form = showNamed(window);
+    toolkit::FormWindow *form = showWindowNamed(window);
     QCoreApplication::processEvents();
     const QRect screen = form->screen()->availableGeometry();
     QVERIFY2(screen.contains(form->frameGeometry()),
@@ -263,7 +242,7 @@ void AppearanceTest::messageBoxTextFollowsTheTextSize()
     MessageCatcher catcher;
     int shownHeight = 0;
     catcher.whileShown = [&shownHeight](QMessageBox *box) { shownHeight = textHeight(box->findChild<QLabel *>()); };
-    toolkit::FormWindow *window = showNamed(QStringLiteral("Select"));
+    toolkit::FormWindow *window = showWindowNamed(QStringLiteral("Select"));
     toolkit::showMessage(window,
                          {QStringLiteral("A prompt."), QStringLiteral("A title"), toolkit::MessageIcon::Information});
     const int before = shownHeight;
@@ -279,7 +258,7 @@ void AppearanceTest::messageBoxTextFollowsTheTextSize()
 void AppearanceTest::windowsFollowTheTextSizeAsItChanges()
 {
     QVERIFY(follow({Interface, QStringLiteral("text-scaling-factor"), QStringLiteral("d"), QStringLiteral("1")}));
-    QPointer<toolkit::FormWindow> window = showNamed(QStringLiteral("Select"));
+    QPointer<toolkit::FormWindow> window = showWindowNamed(QStringLiteral("Select"));
     QCoreApplication::processEvents();
     const QSize before = window->size();
     const int beforeText = textHeight(window->findChild<QLabel *>());
@@ -307,7 +286,7 @@ void AppearanceTest::darkStyleDrawsDarkGrounds()
 {
     QFETCH(QStringList, settings);
     QVERIFY(follow(settings));
-    toolkit::FormWindow *window = showNamed(QStringLiteral("Parallel"));
+    toolkit::FormWindow *window = showWindowNamed(QStringLiteral("Parallel"));
     QVERIFY(QTest::qWaitForWindowExposed(window));
     for (QWidget *drawn : {static_cast<QWidget *>(window->findChild<QLabel *>()),
                            static_cast<QWidget *>(window->findChild<QLineEdit *>())}) {
@@ -335,7 +314,7 @@ void AppearanceTest::highContrastMeetsAaa()
     QFETCH(QStringList, settings);
     QFETCH(bool, dark);
     QVERIFY(follow(settings));
-    toolkit::FormWindow *window = showNamed(QStringLiteral("Parallel"));
+    toolkit::FormWindow *window = showWindowNamed(QStringLiteral("Parallel"));
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *box = window->findChild<QLineEdit *>();
     for (QWidget *drawn : {static_cast<QWidget *>(window->findChild<QLabel *>()), static_cast<QWidget *>(box),
@@ -441,7 +420,7 @@ void AppearanceTest::absurdValuesAreHeldToASaneRange()
     QCOMPARE(appearance.dark, dark);
     QCOMPARE(appearance.highContrast, false);
     // And the program opens as usual, whole and on the screen.
-    toolkit::FormWindow *window = showNamed(QStringLiteral("Parallel"));
+    toolkit::FormWindow *window = showWindowNamed(QStringLiteral("Parallel"));
     QCoreApplication::processEvents();
     QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
     QCOMPARE(clippedCaptions(window), QStringList());
