@@ -374,11 +374,11 @@ STEPS = [
     ("F10", ["Action."], None),
     ("Right", ["Read Me!!"], None),
     ("Right", ["Help."], None),
-    ("Return", *shown(PERPEND_HELP)),
+    ("Return", *shown_from_the_menu(PERPEND_HELP, "Line 2 y(1)", "12")),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
     ("alt", ["Action."], None),
     ("Right", ["Read Me!!"], None),
-    ("Return", *shown(CAUTION_TEXT)),
+    ("Return", *shown_from_the_menu(CAUTION_TEXT, "Line 2 y(1)", "12")),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
     # Help six times more: the eighth shows a box of its own.
     *[step for _ in range(6) for step in help_from_the_menu(PERPEND_HELP)],
