@@ -6,10 +6,7 @@
 // stand-in global menu on a private session bus.
 #include "program_test_main.h"
 
-#include "ui/toolkit/show_window.h"
-#include "ui/windows/parallel.h"
-#include "ui/windows/perpend.h"
-#include "ui/windows/select.h"
+#include "windows/open_windows.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -47,9 +44,7 @@ void GlobalMenuTest::relationWindowsKeepTheirMenuBar_data()
 void GlobalMenuTest::relationWindowsKeepTheirMenuBar()
 {
     QFETCH(QString, window);
-    toolkit::FormWindow *form = window == QLatin1String("Parallel")
-        ? static_cast<toolkit::FormWindow *>(toolkit::showWindow<windows::Parallel>())
-        : toolkit::showWindow<windows::Perpend>();
+    toolkit::FormWindow *form = showWindowNamed(window);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QMenuBar *bar = form->menuBar();
     QVERIFY(!bar->isNativeMenuBar());
