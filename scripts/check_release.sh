@@ -4,6 +4,9 @@
 
 # Checks the release as a Debian maintainer checks a package, with Debian's
 # own tools (Debian 12's), run unprivileged in user namespaces:
+#  0. the checkers below, each on a small fixture with the fault it is
+#     there to find (tests/scripts/check_checkers.sh, which CTest runs
+#     too, but without blhc, which only this check's set-up installs);
 #  1. the source package: the release tarball as the .orig.tar.gz, and the
 #     committed debian/ (scripts/steps/source_package.sh); debian/ and
 #     scripts/needs.txt name the same packages;
@@ -32,6 +35,9 @@ cd "$(dirname "$0")/.."
 scripts/steps/setup.sh release
 out=build/debian
 status=0
+
+step "the checkers on their faults, blhc's rule with them (the set-up above installed blhc)"
+tests/scripts/check_checkers.sh "$PWD" || status=1
 
 step "making the source package"
 scripts/steps/check_debian_dependencies.sh || status=1

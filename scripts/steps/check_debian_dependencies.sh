@@ -11,8 +11,13 @@
 #    wayland groups;
 #  - the appearance autopkgtest's Depends: the program, and the appearance
 #    group.
+#
+#   scripts/steps/check_debian_dependencies.sh [TREE]
+#
+# TREE is the source tree whose debian/ and scripts/needs.txt are compared:
+# this one unless named (the checkers' test names a small one of its own).
 set -eu
-cd "$(dirname "$0")/../.."
+cd "${1:-$(dirname "$0")/../..}"
 
 # A field of the stanza that has LINE, its continuation lines joined, as
 # one package a line; a package's version and architecture qualifiers go.

@@ -66,6 +66,70 @@ expect 0 "a nocheck build log without a fault" '^PASS: the build log nocheck.bui
 expect fail "a nocheck build that installed a test-only package" '^FAIL: libgtest-dev, which only the tests need, was installed' \
     "$checker" "$scratch/nocheck-with-gtest.build" --nocheck
 
+# blhc with the release check's one ignore rule: a log whose only fault is a
+# compile line without _FORTIFY_SOURCE must fail, and the log beside it, the
+# same but for that flag and with CMake's macro probe that the rule is for,
+# must pass. (The release group has blhc: the release check runs this test.)
+if command -v blhc >/dev/null; then
+    hardening="-g -O2 -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security -fcf-protection"
+    blhc_log() { # file, the compile line's preprocessor flags
+        {
+            echo "dpkg-buildpackage: info: host architecture amd64"
+            echo "/usr/bin/c++ -std=c++20 -dM -E -c /usr/share/cmake-3.31/Modules/CMakeCXXCompilerABI.cpp -I/usr/include"
+            echo "/usr/bin/c++ -DQT_CORE_LIB $hardening -Wdate-time $2 -std=c++20 -o a.cpp.o -c /build/a.cpp"
+            echo "/usr/bin/c++ $hardening -Wdate-time -D_FORTIFY_SOURCE=2 -Wl,-z,relro -Wl,-z,now a.cpp.o -o a"
+        } >"$scratch/$1"
+    }
+    blhc_log hardened.build "-D_FORTIFY_SOURCE=2"
+    blhc_log unfortified.build ""
+    checker=$source_dir/scripts/steps/blhc.sh
+    expect 0 "blhc on a hardened build log with CMake's macro probe" '^PASS: blhc: every compile and link line' \
+        "$checker" "$scratch/hardened.build"
+    expect fail "blhc on a build log with a compile line without -D_FORTIFY_SOURCE=2" \
+        '^CPPFLAGS missing \(-D_FORTIFY_SOURCE=2\): .* -c /build/a\.cpp$' "$checker" "$scratch/unfortified.build"
+else
+    echo "not run (needs blhc, as the release check does): blhc's ignore rule"
+fi
+
+# The set-up installs from scripts/needs.txt, Debian's tools from debian/:
+# on a small tree, a package that only one of them names must fail the check.
+dependencies_tree() { # folder
+    mkdir -p "$1/scripts/lib" "$1/debian/tests"
+    cp "$source_dir/scripts/lib/needs.sh" "$1/scripts/lib/"
+    printf '%s\n' "cmake build" "g++ build" "xvfb tests" "orca speech" "mutter wayland" "zenity appearance" \
+        >"$1/scripts/needs.txt"
+    printf '%s\n' "Source: slopometer" "Build-Depends: debhelper-compat (= 13)," " cmake," " xvfb <!nocheck>" \
+        "" "Package: slopometer" >"$1/debian/control"
+    printf '%s\n' "Tests: speech" "Depends: slopometer, orca, mutter" "" \
+        "Tests: appearance" "Depends: slopometer, zenity" >"$1/debian/tests/control"
+}
+checker=$source_dir/scripts/steps/check_debian_dependencies.sh
+dependencies_tree "$scratch/agreeing"
+expect 0 "debian/ and scripts/needs.txt naming the same packages" '^PASS: Build-Depends <!nocheck>: xvfb$' \
+    "$checker" "$scratch/agreeing"
+dependencies_tree "$scratch/more-in-debian"
+sed -i 's/ xvfb <!nocheck>/ xvfb <!nocheck>,\n xauth <!nocheck>/' "$scratch/more-in-debian/debian/control"
+expect fail "debian/control naming a test package scripts/needs.txt does not" \
+    '^FAIL: Build-Depends <!nocheck>: debian/ names "xauth xvfb", scripts/needs.txt "xvfb"$' \
+    "$checker" "$scratch/more-in-debian"
+dependencies_tree "$scratch/more-in-needs"
+echo "xdotool speech" >>"$scratch/more-in-needs/scripts/needs.txt"
+expect fail "scripts/needs.txt naming a speech package the autopkgtest does not depend on" \
+    "^FAIL: the speech autopkgtest's Depends: debian/ names \"mutter orca slopometer\", scripts/needs.txt \"mutter orca slopometer xdotool\"$" \
+    "$checker" "$scratch/more-in-needs"
+
+# A test whose tool is missing is skipped (CTest's skip status, 77), saying
+# what it lacks, and never reported as passed; with its tool, it runs.
+mkdir "$scratch/empty-path"
+needs=$source_dir/tests/needs.sh
+expect 77 "a test whose tool is not in PATH" \
+    '^window_class skipped: needs Xvfb \(Debian package xvfb\)$' \
+    env PATH="$scratch/empty-path" /bin/sh "$needs" window_class "$scratch/skipped.txt" Xvfb:xvfb -- /bin/true
+grep -q -x 'window_class skipped: needs Xvfb (Debian package xvfb)' "$scratch/skipped.txt" 2>/dev/null ||
+    { echo "FAIL: the skipped test is not in the build's list of skipped tests"; failed=1; }
+expect 5 "a test whose tool is in PATH" '^ran$' \
+    /bin/sh "$needs" a_test "$scratch/skipped.txt" sh:dash -- sh -c 'echo ran; exit 5'
+
 # A script that fails after registering a clean-up that succeeds: its
 # status and its last line must still say that it failed, and where.
 cat >"$scratch/failing_script.sh" <<SCRIPT
