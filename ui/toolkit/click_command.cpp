@@ -7,11 +7,12 @@
 
 namespace toolkit {
 
-ClickCommand::ClickCommand(QAbstractButton *button, FormWindow *window, std::function<void()> command)
+ClickCommand::ClickCommand(QAbstractButton *button, Runner runOnClick, std::function<void()> command)
     : QObject(button)
     , m_command(std::move(command))
 {
-    connect(button, &QAbstractButton::clicked, window, [this, window] { window->runCommand(m_command); });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, runOnClick = std::move(runOnClick)] { runOnClick(m_command); });
 }
 
 const ClickCommand *ClickCommand::of(const QAbstractButton *button)

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "form_window.h"
-
 #include <QObject>
 
 #include <functional>
@@ -22,8 +20,11 @@ class ClickCommand : public QObject
     Q_OBJECT
 
 public:
+    // How a click runs a command: through the dispatch of the button's window.
+    using Runner = std::function<void(const std::function<void()> &)>;
+
     // Owned by the button.
-    ClickCommand(QAbstractButton *button, FormWindow *window, std::function<void()> command);
+    ClickCommand(QAbstractButton *button, Runner runOnClick, std::function<void()> command);
 
     // The button's command, or none for a button without one.
     [[nodiscard]] static const ClickCommand *of(const QAbstractButton *button);
@@ -34,11 +35,14 @@ private:
     std::function<void()> m_command;
 };
 
-// A button's click runs the window's handler.
+// A button's click runs the window's handler, through the window's dispatch
+// (FormWindow::runCommand, as a menu item's command runs).
 template<class Window>
 void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
 {
-    new ClickCommand(button, window, [window, handler] { (window->*handler)(); });
+    new ClickCommand(
+        button, [window](const std::function<void()> &command) { window->runCommand(command); },
+        [window, handler] { (window->*handler)(); });
 }
 
 } // namespace toolkit

@@ -3,8 +3,7 @@
 
 #include "text_box.h"
 
-#include "accessibility/selection_report.h"
-
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -48,11 +47,11 @@ void TextBox::focusInEvent(QFocusEvent *event)
     if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason)
         return;
     if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) {
-        // Selected once the focus has been reported, and, back from the menu
-        // bar, once a chosen item's command has run, unless it opened a box,
-        // which gives the focus back here in its turn: a selection reported
-        // before the focus is spoken ahead of the box, and one reported as a
-        // box opens, ahead of the box.
+        // Selected once the focus has been reported (and so, back from the
+        // menu bar, once the chosen item's command has run), and never while
+        // a message box is up: a selection reported before the focus is
+        // spoken ahead of the text box, and one reported as a message box
+        // opens, ahead of the message box.
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -64,7 +63,22 @@ void TextBox::focusInEvent(QFocusEvent *event)
     }
     if (alreadySelected || !hasSelectedText())
         return; // a screen reader reads a selection that was there with the focus
-    reportSelectionOnceFocused(this);
+    reportSelectionOnceFocused();
+}
+
+void TextBox::reportSelectionOnceFocused()
+{
+    // A queued call runs after the focus change under way has been reported.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() || !hasSelectedText())
+                return;
+            QAccessibleTextSelectionEvent selection(this, selectionStart(), selectionEnd());
+            selection.setCursorPosition(cursorPosition());
+            QAccessible::updateAccessibility(&selection);
+        },
+        Qt::QueuedConnection);
 }
 
 void TextBox::focusOutEvent(QFocusEvent *event)

@@ -33,6 +33,17 @@ protected:
 
 private:
     [[nodiscard]] bool wholeValueSelected() const;
+
+    // Reports the selection once more, after the text box's arrival by Tab
+    // has been reported in full. Qt reports the selection a Tab makes before
+    // it reports the focus, and Orca 43 and 48 speak it then, ahead of the
+    // text box's name, and the value again with the focus. Orca presents
+    // only the newest selection report of a text box, which after this one
+    // tells it nothing new, so the value is heard once, with the text box,
+    // as selected. On every Qt version; no unit test sees it (the offscreen
+    // platform passes no accessibility events on): without it, the speech
+    // check's Tab steps hear the value twice.
+    void reportSelectionOnceFocused();
 };
 
 } // namespace toolkit
