@@ -196,9 +196,9 @@ void AppearanceTest::textSizeScalesTextAndWindows_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<double>("factor");
-    for (const char *window : {"Select", "Parallel", "Perpend"}) {
+    for (const QString &window : windowNames()) {
         for (const double factor : {1.25, 2.0})
-            QTest::addRow("%s at %g", window, factor) << QString::fromLatin1(window) << factor;
+            QTest::addRow("%s at %g", qPrintable(window), factor) << window << factor;
     }
 }
 

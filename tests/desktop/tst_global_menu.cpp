@@ -37,8 +37,8 @@ void GlobalMenuTest::aPlainMenuBarGoesToTheGlobalMenu()
 void GlobalMenuTest::relationWindowsKeepTheirMenuBar_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("Parallel") << QStringLiteral("Parallel");
-    QTest::newRow("Perpend") << QStringLiteral("Perpend");
+    for (const QString &window : windowNames(true))
+        QTest::newRow(qPrintable(window)) << window;
 }
 
 void GlobalMenuTest::relationWindowsKeepTheirMenuBar()

@@ -13,10 +13,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+
+#include <vector>
 
 // The visible top-level windows of one class.
 template<class Window>
@@ -61,12 +64,50 @@ void closeAfterTest(const QPointer<Window> &window)
     QVERIFY(window.isNull());
 }
 
-// Shows one of the program's windows, named by its class.
+// The program's windows by their class's name: the tests' one map from a
+// name to a window class, for the tests that run alike on every window or
+// on every relation window. A new window is added here.
+struct ProgramWindow
+{
+    const char *name;
+    toolkit::FormWindow *(*show)();
+    bool relation; // a relation window, with two lines and a verdict
+};
+
+template<class Window>
+toolkit::FormWindow *showFormWindow()
+{
+    return toolkit::showWindow<Window>();
+}
+
+inline const std::vector<ProgramWindow> &programWindows()
+{
+    static const std::vector<ProgramWindow> windows {
+        {"Select", showFormWindow<windows::Select>, false},
+        {"Parallel", showFormWindow<windows::Parallel>, true},
+        {"Perpend", showFormWindow<windows::Perpend>, true},
+    };
+    return windows;
+}
+
+// The names of every window, or of the relation windows alone.
+inline QStringList windowNames(bool relationOnly = false)
+{
+    QStringList names;
+    for (const ProgramWindow &window : programWindows()) {
+        if (window.relation || !relationOnly)
+            names << QString::fromLatin1(window.name);
+    }
+    return names;
+}
+
+// Shows one of the program's windows, named by its class; null for a name
+// that is none of them.
 inline toolkit::FormWindow *showWindowNamed(const QString &name)
 {
-    if (name == QLatin1String("Parallel"))
-        return toolkit::showWindow<windows::Parallel>();
-    if (name == QLatin1String("Perpend"))
-        return toolkit::showWindow<windows::Perpend>();
-    return toolkit::showWindow<windows::Select>();
+    for (const ProgramWindow &window : programWindows()) {
+        if (name == QLatin1String(window.name))
+            return window.show();
+    }
+    return nullptr;
 }

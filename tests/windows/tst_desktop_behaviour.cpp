@@ -49,8 +49,8 @@ void DesktopBehaviourTest::cleanup()
 void DesktopBehaviourTest::resultsShowFromTheirStart_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("Parallel") << QStringLiteral("Parallel");
-    QTest::newRow("Perpend") << QStringLiteral("Perpend");
+    for (const QString &window : windowNames(true))
+        QTest::newRow(qPrintable(window)) << window;
 }
 
 void DesktopBehaviourTest::resultsShowFromTheirStart()
