@@ -79,13 +79,6 @@ WORDING = {
     # A box's tooltip, its description: Orca 48 shows it after the box on the
     # braille line too.
     "tip on braille": {43: False, 48: True},
-    # A message box opened from the menu bar: the bar gives the focus back to
-    # the box it came from, then the item's command opens the message box.
-    # Orca 48 reads keys apart from the program, and now and then (seen on
-    # GNOME's Wayland session) it takes up the focus on the box before the
-    # dialog's, and says the box first. (Orca 43 drops a focus change that
-    # a new window's follows at once.)
-    "box before a menu's dialog": {43: False, 48: True},
 }
 
 
@@ -249,22 +242,13 @@ def help_from_the_menu(title_and_text):
     return [("F10", ["Action."], None),
             ("Right", ["Read Me!!"], None),
             ("Right", ["Help."], None),
-            ("Return", *shown_from_the_menu(title_and_text, "Line 2 y(1)", "12")),
+            ("Return", *shown(title_and_text)),
             ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None)]
 
 
 def shown(title_and_text):
     """A message box: (speech, display)."""
     return dialog(*title_and_text), MessageShown(*title_and_text)
-
-
-def shown_from_the_menu(title_and_text, name, value):
-    """A message box chosen from the menu bar while the box name had the
-    focus: (speech, display)."""
-    speech, display = shown(title_and_text)
-    if not wording("box before a menu's dialog"):
-        return speech, display
-    return Either((speech, box(name, value, unselected=False) + speech)), display
 
 
 # Each step: the keys a student presses, every line Orca is to speak for
@@ -302,12 +286,12 @@ STEPS = [
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     ("F10", ["Action."], None),
     ("Right", ["Read Me!!"], None),
-    ("Return", *shown_from_the_menu(CAUTION_TEXT, "Line 2 y(2)", "20")),
+    ("Return", *shown(CAUTION_TEXT)),
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     ("alt", ["Action."], None),
     ("Right", ["Read Me!!"], None),
     ("Right", ["Help."], None),
-    ("Return", *shown_from_the_menu(PARALLEL_HELP, "Line 2 y(2)", "20")),
+    ("Return", *shown(PARALLEL_HELP)),
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     # A vertical line II: its x(2) made equal to its x(1).
     ("shift+Tab", box("Line 2 y(1)", "12"), None),
@@ -374,16 +358,28 @@ STEPS = [
     ("F10", ["Action."], None),
     ("Right", ["Read Me!!"], None),
     ("Right", ["Help."], None),
-    ("Return", *shown_from_the_menu(PERPEND_HELP, "Line 2 y(1)", "12")),
+    ("Return", *shown(PERPEND_HELP)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
     ("alt", ["Action."], None),
     ("Right", ["Read Me!!"], None),
-    ("Return", *shown_from_the_menu(CAUTION_TEXT, "Line 2 y(1)", "12")),
+    ("Return", *shown(CAUTION_TEXT)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
     # Help six times more: the eighth shows a box of its own.
     *[step for _ in range(6) for step in help_from_the_menu(PERPEND_HELP)],
     *help_from_the_menu(EASTER_EGG),
 ]
+
+
+def menu_runs(count):
+    """The steps into the Perpendicular window, then Help chosen from its menu
+    count times in a row: a message box the menu bar opens is to be heard
+    first, never after the text box underneath. The eighth and later show
+    the box of their own."""
+    opened = STEPS.index(("Return", in_a_new_window(PERPEND, "Line 2 y(2)", "8"), None))
+    into_line_2_y1 = STEPS[:opened + 2]
+    return into_line_2_y1 + [step for run in range(1, count + 1)
+                             for step in help_from_the_menu(PERPEND_HELP if run < 8 else EASTER_EGG)]
+
 
 # The braille displays a student reads with: a common size, then a small one.
 DISPLAY_SIZES = (40, 20)
@@ -509,7 +505,7 @@ def start_program(session, program):
                                                   stderr=subprocess.STDOUT, start_new_session=True))
 
 
-def run_steps(program, desktop, cells, listen):
+def run_steps(program, desktop, cells, listen, steps=STEPS):
     """The steps on a desktop with a display of so many cells; returns the
     failures and how many steps were run."""
     print(f"=== {desktop}, a braille display of {cells} cells", flush=True)
@@ -527,7 +523,7 @@ def run_steps(program, desktop, cells, listen):
                 print(f"{keys}: {heard}\n    display: {session.display.shown_in_step}")
             return failures, steps_run
         failed_in_a_row = 0
-        for number, (keys, expected, shown) in enumerate(STEPS, start=1):
+        for number, (keys, expected, shown) in enumerate(steps, start=1):
             shown = on_display(expected, shown)
             steps_run += 1
             heard = heard_after(session, keys, expected, shown)
@@ -558,6 +554,8 @@ def main(argv):
                            help="x11 (Xvfb and openbox, the default), or GNOME's Wayland session with the program "
                                 "native (wayland) or through Xwayland (xwayland)")
     arguments.add_argument("--listen", nargs="+", metavar="KEY", help="print what each key is heard as, and shown")
+    arguments.add_argument("--menu-runs", type=int, metavar="N",
+                           help="only Help chosen from the Perpendicular window's menu bar, N times in a row")
     options = arguments.parse_args(argv[1:])
     program = os.path.abspath(options.program)
     reap_orphans_here()
@@ -565,6 +563,12 @@ def main(argv):
     if options.listen:
         run_steps(program, options.desktop, 40, options.listen)
         return 0
+    if options.menu_runs:
+        failures, steps_run = run_steps(program, options.desktop, 40, None, menu_runs(options.menu_runs))
+        for failure in failures:
+            print("FAIL:", failure)
+        print(f"menu runs: {steps_run - len(failures)} steps passed, {len(failures)} failed")
+        return 1 if failures else 0
     failures = [f"phonemes: {problem}" for problem in phoneme_problems()]
     # Every display size on X11; the common one on GNOME, whose own part is
     # the keyboard and the compositor, not the display.

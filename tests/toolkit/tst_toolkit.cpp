@@ -7,6 +7,7 @@
 #include "message_catcher.h"
 #include "text_view.h"
 
+#include "ui/toolkit/accessibility/announcement.h"
 #include "ui/toolkit/click_command.h"
 #include "ui/toolkit/form_window.h"
 #include "ui/toolkit/menu_bar_style.h"
@@ -70,18 +71,19 @@ std::optional<Message> probeFailureWords(const std::exception &failure)
 }
 
 // A window with a default button, another button, and a menu bar with a
-// drop-down menu and a top-level item, whose handlers count their runs and
-// then do whatever a test asks.
+// drop-down menu, whose items answer in the window, and a top-level item,
+// which answers in a message box; their handlers count their runs and then
+// do whatever a test asks.
 class ProbeWindow : public FormWindow
 {
 public:
     ProbeWindow()
         : FormWindow(QStringLiteral("Probe"), ProbeClientSize, ProbeControls)
         , menu(addMenu(QStringLiteral("Menu")))
-        , firstItem(addMenuItem(menu, QStringLiteral("First"), [this] { firstItem_Click(); }))
-        , menuItem(addMenuItem(QStringLiteral("Item"), [this] { menuItem_Click(); }))
+        , firstItem(addMenuItem(menu, QStringLiteral("First"), MenuAnswer::InTheWindow, [this] { firstItem_Click(); }))
+        , menuItem(addMenuItem(QStringLiteral("Item"), MenuAnswer::InAMessageBox, [this] { menuItem_Click(); }))
     {
-        addMenuItem(menu, QStringLiteral("Second"), [] {});
+        addMenuItem(menu, QStringLiteral("Second"), MenuAnswer::InTheWindow, [] {});
         setFailureWords(probeFailureWords);
         onClick(button("Press"), this, &ProbeWindow::Press_Click);
         onClick(button("Other"), this, &ProbeWindow::Other_Click);
@@ -94,11 +96,15 @@ public:
             pressAction();
     }
     void Other_Click() { ++otherRuns; }
-    void firstItem_Click() { ++firstRuns; }
+    void firstItem_Click()
+    {
+        ++firstRuns;
+        if (firstAction)
+            firstAction();
+    }
     void menuItem_Click()
     {
         ++menuRuns;
-        focusAtMenuCommand = QApplication::focusWidget();
         if (menuAction)
             menuAction();
     }
@@ -110,8 +116,8 @@ public:
     int otherRuns = 0;
     int firstRuns = 0;
     int menuRuns = 0;
-    QWidget *focusAtMenuCommand = nullptr;
     std::function<void()> pressAction;
+    std::function<void()> firstAction;
     std::function<void()> menuAction;
 };
 
@@ -861,8 +867,20 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     text1->setFocus();
     text1->setCursorPosition(1);
     QWindow *window = m_window->windowHandle();
+    // Every widget the focus goes to, as a screen reader is told of it.
+    QWidgetList focused;
+    const QObject logging;
+    connect(qApp, &QApplication::focusChanged, &logging, [&focused](QWidget *, QWidget *now) { focused << now; });
 
+    // A command that shows a message box: the box takes the focus straight
+    // from the bar, the text box underneath is not focused on the way, and
+    // it has the focus back, its value selected, once the box has closed.
     MessageCatcher messages;
+    QWidget *focusUnderBox = nullptr;
+    messages.whileShown = [&](QMessageBox *box) {
+        reactivate(box); // as a window manager activates a new window
+        focusUnderBox = m_window->focusWidget();
+    };
     m_window->menuAction = [probe = m_window.data()] {
         showMessage(probe, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
     };
@@ -870,12 +888,40 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     QTest::keyClick(window, Qt::Key_Right); // from the open menu to the item
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(messages.take().size(), 1);
-    QCOMPARE(m_window->focusAtMenuCommand, text1);
+    QCOMPARE(focusUnderBox, text1);
+    QVERIFY(focused.size() >= 2);
+    QCOMPARE(focused.at(0), m_window->menuBar());
+    QVERIFY(qobject_cast<QMessageBox *>(focused.at(1)->window()) != nullptr);
     reactivate(m_window);
     QCOMPARE(QApplication::focusWidget(), text1);
     QTRY_COMPARE(text1->selectedText(), QStringLiteral("one"));
     QTest::keyClick(window, '9');
     QCOMPARE(text1->text(), QStringLiteral("9"));
+
+    // One that was to show a message box and showed none finds the focus
+    // back on the text box once it has run.
+    focused.clear();
+    m_window->menuAction = {};
+    QTest::keyClick(window, Qt::Key_F10);
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(m_window->menuRuns, 2);
+    QCOMPARE(focused, QWidgetList({m_window->menuBar(), text1}));
+
+    // A command that answers in the window finds the focus back on the text
+    // box as it runs: what it changes and announces is said after the text
+    // box, where the focus is.
+    QWidget *focusAtCommand = nullptr;
+    m_window->firstAction = [&focusAtCommand, probe = m_window.data()] {
+        focusAtCommand = QApplication::focusWidget();
+        announce(probe, QStringLiteral("Done."));
+    };
+    QTest::keyClick(window, Qt::Key_F10);
+    QTest::keyClick(window, Qt::Key_Down); // onto the menu's first item
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(m_window->firstRuns, 1);
+    QCOMPARE(focusAtCommand, text1);
+    QTRY_COMPARE(text1->selectedText(), QStringLiteral("9"));
 }
 
 void ToolkitTest::menuBarDrawsWithItsOwnStyleOverTheApplications()

@@ -103,9 +103,9 @@ QMenu *FormWindow::addMenu(const QString &caption)
     return formMenuBar()->addMenu(caption);
 }
 
-QAction *FormWindow::addMenuItem(QMenu *menu, const QString &caption, std::function<void()> command)
+QAction *FormWindow::addMenuItem(QMenu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command)
 {
-    return formMenuBar()->addItem(menu, caption, [this, command = std::move(command)] { runCommand(command); });
+    return formMenuBar()->addItem(menu, caption, answer, [this, command = std::move(command)] { runCommand(command); });
 }
 
 void FormWindow::runCommand(const std::function<void()> &command)
@@ -113,9 +113,9 @@ void FormWindow::runCommand(const std::function<void()> &command)
     dispatch(this, command, m_failureWords);
 }
 
-QAction *FormWindow::addMenuItem(const QString &caption, std::function<void()> command)
+QAction *FormWindow::addMenuItem(const QString &caption, MenuAnswer answer, std::function<void()> command)
 {
-    return addMenuItem(nullptr, caption, std::move(command));
+    return addMenuItem(nullptr, caption, answer, std::move(command));
 }
 
 void FormWindow::markDefaultButton()

@@ -5,6 +5,7 @@
 
 #include "control_table.h"
 #include "event_dispatch.h"
+#include "menu_bar.h"
 
 #include <QMainWindow>
 
@@ -20,8 +21,6 @@ class QMenu;
 class QPushButton;
 
 namespace toolkit {
-
-class MenuBar;
 
 // A fixed-size top-level window whose controls come from a design table.
 //
@@ -47,12 +46,12 @@ public:
     ~FormWindow() override;
 
     // The menu bar: drop-down menus and items, left to right. An item runs
-    // its command through dispatch, once the bar has given the keyboard
-    // focus back; menu is a drop-down menu of the bar, or none for an item
-    // on the bar itself.
+    // its command through dispatch; where the keyboard focus goes around it
+    // is the bar's to say, by how the command answers (MenuBar). menu is a
+    // drop-down menu of the bar, or none for an item on the bar itself.
     QMenu *addMenu(const QString &caption);
-    QAction *addMenuItem(QMenu *menu, const QString &caption, std::function<void()> command);
-    QAction *addMenuItem(const QString &caption, std::function<void()> command);
+    QAction *addMenuItem(QMenu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command);
+    QAction *addMenuItem(const QString &caption, MenuAnswer answer, std::function<void()> command);
 
     // Runs a command of this window through dispatch, with the window's failure words.
     void runCommand(const std::function<void()> &command);

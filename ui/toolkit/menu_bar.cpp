@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
 namespace toolkit {
@@ -36,9 +37,13 @@ MenuBar::MenuBar(QWidget *parent)
     f10->setContext(Qt::WindowShortcut);
 
     // However the bar takes the focus (Alt, F10), it remembers from where.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, const QWidget *now) {
+    // While a chosen item's command runs, the focus may go straight from the
+    // bar to a box the command shows (handOverToBox).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (now == this && old != nullptr && old->window() == window())
             m_focusBefore = old;
+        else if (old == this && now != nullptr && now->window() != window() && m_commandRunning)
+            handOverToBox();
     });
 }
 
@@ -62,13 +67,44 @@ void MenuBar::toggleFromKeyboard()
     setActiveAction(actions().constFirst());
 }
 
-void MenuBar::leave()
+void MenuBar::clearCurrentItem()
 {
     if (QMenu *menu = openMenu())
         menu->hide(); // which also clears the bar's current item
     else if (activeAction() != nullptr)
         setActiveAction(nullptr);
+}
+
+void MenuBar::leave()
+{
+    clearCurrentItem();
     if (hasFocus() && !m_focusBefore.isNull())
+        m_focusBefore->setFocus(Qt::MenuBarFocusReason);
+}
+
+void MenuBar::runChosen(MenuAnswer answer, const std::function<void()> &command)
+{
+    if (answer == MenuAnswer::InTheWindow || !hasFocus()) {
+        leave(); // chosen with the mouse, the focus never left its control
+        command();
+        return;
+    }
+    clearCurrentItem();
+    {
+        const QScopedValueRollback running(m_commandRunning, true);
+        command();
+    }
+    leave(); // no message box took the focus
+}
+
+void MenuBar::handOverToBox()
+{
+    // The box has the focus and its window is the active one: the control
+    // the bar came from becomes its own window's focus again without taking
+    // the keyboard, so that nothing is reported of it now, and it has the
+    // focus back, its value selected as it was, when the box closes and the
+    // window is active again.
+    if (!m_focusBefore.isNull() && m_focusBefore->isVisible() && !m_focusBefore->isActiveWindow())
         m_focusBefore->setFocus(Qt::MenuBarFocusReason);
 }
 
@@ -78,13 +114,11 @@ void MenuBar::leaveIfIdle()
         leave();
 }
 
-QAction *MenuBar::addItem(QMenu *menu, const QString &caption, std::function<void()> command)
+QAction *MenuBar::addItem(QMenu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command)
 {
     QAction *item = menu != nullptr ? menu->addAction(caption) : addAction(caption);
-    // The mode ends before the command runs: slots run in the order they
-    // were connected.
-    connect(item, &QAction::triggered, this, &MenuBar::leave);
-    connect(item, &QAction::triggered, this, std::move(command));
+    connect(item, &QAction::triggered, this,
+            [this, answer, command = std::move(command)] { runChosen(answer, command); });
     return item;
 }
 

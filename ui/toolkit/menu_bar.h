@@ -21,11 +21,30 @@ namespace toolkit {
 //
 // Like Qt's own keyboard mode, the bar keeps the widget that had the focus
 // when the mode began and gives the focus back when it ends, however it
-// ends: F10 again, Esc, or an item chosen, before that item's command runs,
-// so that a box the command shows hands the focus back there too. Items and
-// their commands are added together (addItem) for that order to hold. A
-// chosen item is no longer the bar's current one while its command runs:
+// ends: F10 again, Esc, or an item chosen.
+//
+// The bar is the one owner of the focus around a chosen item's command
+// (runChosen; an item, its command and how the command answers are added
+// together by addItem), and it goes by how the command answers:
+//  - in the window (Clear all): the focus is back on the control before
+//    the command runs, so that a screen reader hears the control, then what
+//    the command changed there and announced;
+//  - in a message box (Help): the command runs with the focus still on the
+//    bar, and the message box takes it straight from the bar, as from a GTK
+//    program's menu, so that a screen reader hears the message box first
+//    and nothing of the control underneath. The control is its window's
+//    focus again at once, without taking the keyboard (handOverToBox), and
+//    has it back, its value selected, when the message box closes. Should
+//    the command show none, the focus is back on the control once it has
+//    run.
+// A chosen item is no longer the bar's current one while its command runs:
 // not drawn highlighted, not reported to assistive technology as focused.
+// How a menu item's command answers the student.
+enum class MenuAnswer {
+    InTheWindow,   // it changes the window (and may announce what it did)
+    InAMessageBox, // it shows a message box
+};
+
 class MenuBar : public QMenuBar
 {
     Q_OBJECT
@@ -36,7 +55,7 @@ public:
 
     // An item that runs command when chosen: in menu, a drop-down menu of
     // this bar, or with none, on the bar itself.
-    QAction *addItem(QMenu *menu, const QString &caption, std::function<void()> command);
+    QAction *addItem(QMenu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -46,10 +65,14 @@ protected:
 private:
     [[nodiscard]] QMenu *openMenu() const;
     void toggleFromKeyboard();
+    void clearCurrentItem();
     void leave();
     void leaveIfIdle();
+    void runChosen(MenuAnswer answer, const std::function<void()> &command);
+    void handOverToBox();
 
     QPointer<QWidget> m_focusBefore; // where the focus was when the bar took it
+    bool m_commandRunning = false;   // a chosen item's command, run with the focus on the bar
 };
 
 } // namespace toolkit

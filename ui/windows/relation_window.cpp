@@ -21,6 +21,8 @@
 namespace windows {
 namespace {
 
+using enum toolkit::MenuAnswer;
+
 // A surrogate without its partner is no character, and Qt versions write it
 // to UTF-8 differently (6.8 as '?', 6.11 not at all, which would join the
 // digits around it); as U+FFFD it is, on every version, a character that is
@@ -73,12 +75,14 @@ RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
     , Label12(label("Label12"))
     , Label13(label("Label13"))
     , mnuAction(addMenu(QStringLiteral("Action")))
-    , mnuCalculate(addMenuItem(mnuAction, QStringLiteral("Calculate"), [this] { mnuCalculate_Click(); }))
-    , mnuClear(addMenuItem(mnuAction, QStringLiteral("Clear all"), [this] { mnuClear_Click(); }))
-    , mnuDefault(addMenuItem(mnuAction, QStringLiteral("Default values"), [this] { mnuDefault_Click(); }))
-    , mnuClose(addMenuItem(mnuAction, QStringLiteral("Close"), [this] { mnuClose_Click(); }))
-    , mnuRead(addMenuItem(QStringLiteral("Read Me!!"), [this] { mnuRead_Click(); }))
-    , mnuHelp(addMenuItem(QStringLiteral("Help"), [this] { mnuHelp_Click(); }))
+    // clang-format off
+    , mnuCalculate(addMenuItem(mnuAction, QStringLiteral("Calculate"),      InAMessageBox, [this] { mnuCalculate_Click(); }))
+    , mnuClear(addMenuItem(mnuAction,     QStringLiteral("Clear all"),      InTheWindow,   [this] { mnuClear_Click(); }))
+    , mnuDefault(addMenuItem(mnuAction,   QStringLiteral("Default values"), InTheWindow,   [this] { mnuDefault_Click(); }))
+    , mnuClose(addMenuItem(mnuAction,     QStringLiteral("Close"),          InTheWindow,   [this] { mnuClose_Click(); }))
+    , mnuRead(addMenuItem(                QStringLiteral("Read Me!!"),      InAMessageBox, [this] { mnuRead_Click(); }))
+    , mnuHelp(addMenuItem(                QStringLiteral("Help"),           InAMessageBox, [this] { mnuHelp_Click(); }))
+    // clang-format on
     , m_kind(design.kind)
 {
     // The worked example is where the window starts: its design's initial texts.
