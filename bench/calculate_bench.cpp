@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Calculate end to end in the real windows (offscreen): from the click on
-// Calculate to the verdict box, or the failure report, being shown. Each
-// box is closed with its OK button as soon as it has been timed.
+// Calculate to the verdict message box, or the failure report, being shown. Each
+// message box is closed with its OK button as soon as it has been timed.
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/parallel.h"
 #include "ui/windows/perpend.h"

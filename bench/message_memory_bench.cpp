@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Resident memory over a long session of Calculates in the real Parallel
-// Lines window: each Calculate shows a verdict box, which is painted and
+// Lines window: each Calculate shows a verdict message box, which is painted and
 // then dismissed with its OK button, as a user would. Prints the resident
 // set after a warm-up and after many more Calculates.
 #include "ui/toolkit/show_window.h"

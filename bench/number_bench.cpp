@@ -19,7 +19,7 @@
 
 namespace {
 
-// What users type: short integers, decimals, exponents, full 8-character boxes.
+// What users type: short integers, decimals, exponents, full 8-character text boxes.
 std::vector<std::string> fieldTexts()
 {
     std::vector<std::string> texts = {"4", "-0.4", "2.5", "1e100", "-12.5e-3", "10", "20", "22", "16", "-49"};

@@ -26,13 +26,13 @@ QString longValue(int length)
     return value.left(length);
 }
 
-// A shown box without a limit, holding a value of the benchmark's length,
+// A shown text box without a limit, holding a value of the benchmark's length,
 // and what assistive technology asks it through.
 struct LongBox
 {
     explicit LongBox(int length)
     {
-        box.setMaxLength(std::numeric_limits<int>::max()); // as a box without a limit has it
+        box.setMaxLength(std::numeric_limits<int>::max()); // as a text box without a limit has it
         box.resize(600, 30);
         box.show();
         box.setText(longValue(length));

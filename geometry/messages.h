@@ -23,13 +23,13 @@ struct Message
     friend bool operator==(const Message &, const Message &) = default;
 };
 
-// What a verdict box shows.
+// What a verdict message box shows.
 using VerdictMessage = Message;
 
-// The box that tells whether the relation holds.
+// The message box that tells whether the relation holds.
 [[nodiscard]] VerdictMessage verdictMessage(RelationKind kind, bool holds) noexcept;
 
-// The box that reports a calculation stopped by a failing step.
+// The message box that reports a calculation stopped by a failing step.
 [[nodiscard]] Message failureMessage(ArithmeticError::Kind kind) noexcept;
 
 } // namespace geometry

@@ -324,8 +324,8 @@ void AppearanceTest::highContrastMeetsAaa()
                  qPrintable(QStringLiteral("%1: %2").arg(drawn->objectName()).arg(contrast(text.text, text.ground))));
         QCOMPARE(qGray(text.ground) < 128, dark);
     }
-    // A box's edge stands out from the window's ground as its text does;
-    // the focused box's, drawn in the selection's colour, plainly too.
+    // A text box's edge stands out from the window's ground as its text does;
+    // the focused text box's, drawn in the selection's colour, plainly too.
     const QRgb ground = drawnText(window->findChild<QLabel *>()).ground;
     const auto edgeContrast = [ground](QWidget *edged) {
         const QImage image = edged->grab().toImage();
@@ -337,7 +337,7 @@ void AppearanceTest::highContrastMeetsAaa()
     QVERIFY(unfocused->isVisible() && !unfocused->hasFocus());
     QVERIFY2(edgeContrast(unfocused) >= 7.0, qPrintable(QStringLiteral("edge %1").arg(edgeContrast(unfocused))));
     // A selection, and the focus frame drawn in its colour, stand out from
-    // the box they are in, and its text from the selection.
+    // the text box they are in, and its text from the selection.
     const QPalette palette = box->palette();
     QVERIFY(contrast(palette.color(QPalette::Highlight).rgb(), palette.color(QPalette::Base).rgb()) >= 7.0);
     QVERIFY(contrast(palette.color(QPalette::HighlightedText).rgb(), palette.color(QPalette::Highlight).rgb()) >= 7.0);

@@ -20,7 +20,7 @@ using Kind = ArithmeticError::Kind;
 using enum RelationKind;
 
 // What the user reads after Calculate: the two result fields (none where the
-// field keeps its text) and the title of the one box shown.
+// field keeps its text) and the title of the one message box shown.
 struct Shown
 {
     std::optional<std::string> slopeI;

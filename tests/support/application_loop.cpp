@@ -36,7 +36,7 @@ void closeEveryWindow()
 
 void reactivate(QWidget *window)
 {
-    // Until the window system has moved its focus there: a box just closed
+    // Until the window system has moved its focus there: a message box just closed
     // may still count its window as active, as its parent.
     window->activateWindow();
     QVERIFY(QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }));

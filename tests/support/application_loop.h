@@ -18,6 +18,6 @@ void releaseClosedWindows();
 // Closes every window still open, and releases them.
 void closeEveryWindow();
 
-// Activates a window again once a box over it is gone, as a window manager
+// Activates a window again once a message box over it is gone, as a window manager
 // does; the offscreen platform leaves that to the test.
 void reactivate(QWidget *window);

@@ -22,7 +22,7 @@ struct ShownMessage
 
 // Watches the application for message boxes. Each one shown is recorded and
 // then dismissed by clicking its own OK button once its event loop runs,
-// exactly as a user would. whileShown, if set, runs while a box is up.
+// exactly as a user would. whileShown, if set, runs while a message box is up.
 class MessageCatcher : public QObject
 {
 public:
@@ -31,7 +31,7 @@ public:
     MessageCatcher(const MessageCatcher &) = delete;
     MessageCatcher &operator=(const MessageCatcher &) = delete;
 
-    // The boxes shown since the last call, oldest first.
+    // The message boxes shown since the last call, oldest first.
     QList<ShownMessage> take();
 
     std::function<void(QMessageBox *)> whileShown;
@@ -41,7 +41,7 @@ protected:
 
 private:
     QList<ShownMessage> m_shown;
-    // The boxes recorded that are still alive: a box shown again (after
-    // being minimised, say) is the same box, not a new one.
+    // The message boxes recorded that are still alive: a message box shown again (after
+    // being minimised, say) is the same message box, not a new one.
     QList<QPointer<QMessageBox>> m_seen;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Where a box draws its cursor, as an input method is told; a line edit
+// Where a text box draws its cursor, as an input method is told; a line edit
 // scrolls to its cursor only when it paints.
 int paintedCursorLeft(QLineEdit *box)
 {
@@ -19,7 +19,7 @@ int paintedCursorLeft(QLineEdit *box)
 
 bool showsTextFromStart(QLineEdit *box)
 {
-    // An empty box of the same size draws its cursor where the text starts.
+    // An empty text box of the same size draws its cursor where the text starts.
     QLineEdit empty;
     empty.setFont(box->font());
     empty.resize(box->size());

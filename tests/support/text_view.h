@@ -5,6 +5,6 @@
 
 class QLineEdit;
 
-// Whether a box shows its text from the start, with the cursor before the
+// Whether a text box shows its text from the start, with the cursor before the
 // first character, as it looks once painted.
 bool showsTextFromStart(QLineEdit *box);

@@ -297,7 +297,7 @@ void ToolkitTest::keysWithAltOrMetaTypeNothing_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("typed"); // what the box then holds after "two"
+    QTest::addColumn<QString>("typed"); // what the text box then holds after "two"
 
     QTest::newRow("a") << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers() << "twoa";
     QTest::newRow("Alt+A") << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers(Qt::AltModifier) << "two";
@@ -328,7 +328,7 @@ void ToolkitTest::keysWithAltOrMetaTypeNothing()
     QCOMPARE(box->text(), typed);
     QCOMPARE(QApplication::focusWidget(), box);
 
-    // Enter still presses the default button, with the box as it was.
+    // Enter still presses the default button, with the text box as it was.
     QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
     QCOMPARE(m_window->pressRuns, 1);
 }
@@ -397,7 +397,7 @@ void ToolkitTest::textBoxValueIsOnePlainRun()
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(0, 4));
 
-    // Edits made through assistive technology keep the box's limit.
+    // Edits made through assistive technology keep the text box's limit.
     QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
     QVERIFY(editable != nullptr);
     QLineEdit *limited = m_window->textBox("Text1"); // four characters at most
@@ -441,7 +441,7 @@ void ToolkitTest::editsThroughAssistiveTechnologyKeepTheLimit_data()
     QTest::addColumn<int>("end"); // start == end: an insertion
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
-    // A box of four characters at most: what fits is taken, the rest is
+    // A text box of four characters at most: what fits is taken, the rest is
     // refused, and what was there stays whole.
     // clang-format off
     QTest::newRow("insert into a full box, at the start") << "-1.5" << 0 << 0 << "9"      << "-1.5";
@@ -517,7 +517,7 @@ void ToolkitTest::everyShownControlKnowsItsPlaceAmongItsSiblings()
 {
     // Assistive technology moves through a window by its tree: each child
     // must find itself at the index its parent lists it at, and a hidden
-    // box must not take a place. (The probe's hidden box sits between two
+    // text box must not take a place. (The probe's hidden text box sits between two
     // shown controls.)
     QStringList reachedNames;
     QList<QAccessibleInterface *> parents {QAccessible::queryAccessibleInterface(m_window)};
@@ -554,7 +554,7 @@ void ToolkitTest::writtenBoxShowsItsTextFromTheStart()
 {
     QLineEdit *box = m_window->textBox("Text2");
     box->setFocus();
-    QTest::keyClicks(box, QString(60, QLatin1Char('1'))); // the box scrolls along as one types
+    QTest::keyClicks(box, QString(60, QLatin1Char('1'))); // the text box scrolls along as one types
     QVERIFY(!showsTextFromStart(box));
 
     const QString longText = QStringLiteral("-0.") + QString(60, QLatin1Char('1'));
@@ -571,7 +571,7 @@ void ToolkitTest::focusArrivalSelectsTheWholeValue_data()
     QTest::addColumn<Arrival>("arrival");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("selected"); // what typing would replace
-    QTest::addColumn<QString>("typed");    // the box's text once 9 is typed
+    QTest::addColumn<QString>("typed");    // the text box's text once 9 is typed
     QTest::newRow("window shown") << Arrival::WindowShown << "Text2"
                                   << "two"
                                   << "9";
@@ -590,7 +590,7 @@ void ToolkitTest::focusArrivalSelectsTheWholeValue_data()
     QTest::newRow("menu left") << Arrival::MenuLeft << "Text2"
                                << "two"
                                << "9";
-    // A click places the caret where it clicks; a context menu hands the box
+    // A click places the caret where it clicks; a context menu hands the text box
     // back as it left it, the caret inside the value.
     QTest::newRow("mouse click") << Arrival::MouseClick << "Text1"
                                  << ""
@@ -650,9 +650,9 @@ void ToolkitTest::focusArrivalSelectsTheWholeValue()
     case Arrival::ContextMenu: {
         text1->setFocus(Qt::MouseFocusReason);
         caretInside(text1);
-        // Around a popup such as the box's own menu, Qt tells the box that
+        // Around a popup such as the text box's own menu, Qt tells the text box that
         // the focus went to the popup and came back, for that reason, the
-        // box keeping the focus throughout (the offscreen platform would
+        // text box keeping the focus throughout (the offscreen platform would
         // hand the popup the window's activation, as no desktop does).
         QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
         QApplication::sendEvent(text1, &toMenu);
@@ -663,7 +663,7 @@ void ToolkitTest::focusArrivalSelectsTheWholeValue()
     }
     QCOMPARE(QApplication::focusWidget(), m_window->textBox(box.toStdString()));
     QLineEdit *focused = m_window->textBox(box.toStdString());
-    // What the box does with the focus it may do by a queued call: typing
+    // What the text box does with the focus it may do by a queued call: typing
     // comes after it, as a person's typing would.
     QCoreApplication::processEvents();
     QTRY_COMPARE(focused->selectedText(), selected);
@@ -703,7 +703,7 @@ void ToolkitTest::defaultButtonIsMarkedWheneverNoButtonHasTheFocus()
         QCOMPARE(marked(), expected);
     }
 
-    // A box over the window takes the focus from the default button and gives it back.
+    // A message box over the window takes the focus from the default button and gives it back.
     press->setFocus();
     MessageCatcher messages;
     QStringList markedUnderBox;
@@ -756,7 +756,7 @@ void ToolkitTest::menuBarKeyboardMode()
     QVERIFY(!highlights(menuBar, menuTitle));
 
     // Enter runs a top-level item, not the default button, and typing
-    // replaces the value of the box the focus came back to.
+    // replaces the value of the text box the focus came back to.
     tap();
     press(Qt::Key_Right);
     press(Qt::Key_Return);
@@ -846,8 +846,8 @@ void ToolkitTest::menuBarGivesTheFocusBackToWhereItCameFromThisTime()
 
 void ToolkitTest::menuBarLeavesTheValueSelected()
 {
-    // While the bar holds the keyboard, the box it came from keeps its value
-    // selected, as it does for a popup: nothing about the box changes for a
+    // While the bar holds the keyboard, the text box it came from keeps its value
+    // selected, as it does for a popup: nothing about the text box changes for a
     // screen reader to remark on, and on return it is as it was left.
     QLineEdit *text1 = m_window->textBox("Text1");
     QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab); // Text2 to Text1, its value selected
@@ -872,9 +872,9 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     const QObject logging;
     connect(qApp, &QApplication::focusChanged, &logging, [&focused](QWidget *, QWidget *now) { focused << now; });
 
-    // A command that shows a message box: the box takes the focus straight
+    // A command that shows a message box: the message box takes the focus straight
     // from the bar, the text box underneath is not focused on the way, and
-    // it has the focus back, its value selected, once the box has closed.
+    // it has the focus back, its value selected, once the message box has closed.
     MessageCatcher messages;
     QWidget *focusUnderBox = nullptr;
     messages.whileShown = [&](QMessageBox *box) {
@@ -957,7 +957,7 @@ void ToolkitTest::windowIsFixedSizeWithoutMinimiseOrMaximise()
         QVERIFY2(client->rect().contains(control->geometry()), qPrintable(control->objectName()));
 
     // Controls keep their places relative to each other: Press right of Other,
-    // both below the boxes.
+    // both below the text boxes.
     const QRect press = m_window->button("Press")->geometry();
     const QRect other = m_window->button("Other")->geometry();
     QCOMPARE(press.top(), other.top());
@@ -990,7 +990,7 @@ void ToolkitTest::showMessageIsApplicationModalWithOnlyOk()
     clickOther();
     QCOMPARE(m_window->otherRuns, 1);
 
-    // ...is blocked while a box is up.
+    // ...is blocked while a message box is up.
     MessageCatcher messages;
     int handlerRunsWhileShown = -1;
     messages.whileShown = [&](QMessageBox *) {
@@ -1014,7 +1014,7 @@ void ToolkitTest::showMessageIsApplicationModalWithOnlyOk()
 void ToolkitTest::messageBoxIsReadAsADialogWhoseTextLabelsOk()
 {
     // A screen reader shows a dialog's title and role on the braille line,
-    // but only the title of an alert: the box is a dialog, named by its
+    // but only the title of an alert: the message box is a dialog, named by its
     // title. A braille display opens on the part of the line that the focus
     // is on, OK: the text labels OK, so that it opens on the text's first
     // word, and the text is a label of OK's, which the dialog does not
@@ -1066,7 +1066,7 @@ void ToolkitTest::messageBoxIsReadAsADialogWhoseTextLabelsOk()
 
 void ToolkitTest::boxAndItsWindowComeBackWhenMinimised_data()
 {
-    QTest::addColumn<bool>("windowMinimised"); // else the box itself
+    QTest::addColumn<bool>("windowMinimised"); // else the message box itself
     QTest::newRow("the box") << false;
     QTest::newRow("the window under it") << true;
 }
@@ -1085,7 +1085,7 @@ void ToolkitTest::boxAndItsWindowComeBackWhenMinimised()
         QWidget *minimised = windowMinimised ? static_cast<QWidget *>(m_window) : box;
         minimised->setWindowState(minimised->windowState() | Qt::WindowMinimized);
         QVERIFY(minimised->isMinimized());
-        // Both come back: whichever was minimised, the box may keep the
+        // Both come back: whichever was minimised, the message box may keep the
         // activation meanwhile, so wait for the two together (what follows
         // says which did not).
         const auto inFront = [box] { return !box->isMinimized() && QApplication::activeWindow() == box; };
@@ -1110,7 +1110,7 @@ void ToolkitTest::closeRequestIsRefusedWhileABoxIsUp()
     bool closedUnderBox = true;
     messages.whileShown = [&](QMessageBox *) {
         // What Qt's Wayland plugin does when the compositor asks a window to
-        // close; on X11 Qt itself drops the request while a box is up.
+        // close; on X11 Qt itself drops the request while a message box is up.
         m_window->windowHandle()->close();
         closedUnderBox = m_window->isClosed() || !m_window->isVisible();
     };
@@ -1119,7 +1119,7 @@ void ToolkitTest::closeRequestIsRefusedWhileABoxIsUp()
     QVERIFY(!closedUnderBox);
     QCOMPARE(getText(m_window->textBox("Text2")), QStringLiteral("typed"));
 
-    // Once the box is gone, the same request closes the window.
+    // Once the message box is gone, the same request closes the window.
     m_window->windowHandle()->close();
     QVERIFY(m_window->isClosed());
 }

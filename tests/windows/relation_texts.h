@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
-// The texts of a relation window's boxes, in field order.
+// The texts of a relation window's text boxes, in field order.
 inline QStringList coordinateTexts(const windows::RelationWindow *window)
 {
     QStringList texts;

@@ -142,7 +142,7 @@ void ApplicationTest::relationWindowWorksOnAfterSelectCloses()
         windows::RelationWindow *window
             = parallel ? static_cast<windows::RelationWindow *>(openWindows<Parallel>()[0]) : openWindows<Perpend>()[0];
 
-        // A failure report and a verdict come and go; neither box counts as a window.
+        // A failure report and a verdict come and go; neither message box counts as a window.
         window->Text1->setText(QStringLiteral("8"));
         QTest::mouseClick(window->Command1, Qt::LeftButton);
         window->mnuDefault->trigger();

@@ -40,7 +40,7 @@ QString exampleTitle(const QString &window)
 
 // How a relation window wires Calculate to the calculation (whose cases are
 // tabled without windows, in the geometry tests): the texts it reads, the
-// result boxes it writes, and the one box it shows, however it is started.
+// result text boxes it writes, and the one message box it shows, however it is started.
 class CalculateTest : public QObject
 {
     Q_OBJECT
@@ -56,7 +56,7 @@ private Q_SLOTS:
 
 namespace {
 
-// Calculate as the user starts it: the button, Enter in a box, or the menu.
+// Calculate as the user starts it: the button, Enter in a text box, or the menu.
 void calculate(RelationWindow *window, const QString &startedBy)
 {
     if (startedBy == QLatin1String("button"))
@@ -121,7 +121,7 @@ void CalculateTest::failuresStopAtTheFailingStep_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("startedBy");
     QTest::addColumn<QStringList>("coordinates");
-    QTest::addColumn<QStringList>("results"); // the boxes start as the window opened them
+    QTest::addColumn<QStringList>("results"); // the text boxes start as the window opened them
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("prompt");
 

@@ -169,7 +169,7 @@ void DesignsTest::windowsAreAsDesigned()
         QCOMPARE(label != nullptr ? label->text() : button->text(), caption);
     }
 
-    // Assistive technology hears each box by its name, and finds the label
+    // Assistive technology hears each text box by its name, and finds the label
     // that names it.
     for (const auto &[name, spoken] : spokenNames) {
         QAccessibleInterface *box = QAccessible::queryAccessibleInterface(named<QLineEdit>(form, name));
@@ -227,7 +227,7 @@ void DesignsTest::layoutsKeepTheDesignsShape()
             QVERIFY2(place(client, column[i - 1]).bottom() < place(client, column[i]).top(), qPrintable(column[i]));
     }
 
-    // Each label stands to the left of the box it names, level with it.
+    // Each label stands to the left of the text box it names, level with it.
     for (const QLabel *label : client->findChildren<QLabel *>()) {
         if (const QWidget *box = label->buddy()) {
             QVERIFY2(label->geometry().right() < box->geometry().left(), qPrintable(label->objectName()));

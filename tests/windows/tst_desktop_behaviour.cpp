@@ -22,7 +22,7 @@
 using windows::RelationWindow;
 using windows::Select;
 
-// How the windows behave where they meet the desktop: what a written box
+// How the windows behave where they meet the desktop: what a written text box
 // shows, the focus after a menu command. The mechanisms themselves (the
 // default-button marker, the menu bar from the keyboard) are the toolkit's.
 class DesktopBehaviourTest : public QObject
@@ -61,7 +61,7 @@ void DesktopBehaviourTest::resultsShowFromTheirStart()
     enterCoordinates(relation, {"0", "7", "0", "-1", "0", "3", "0", "-1"});
 
     MessageCatcher messages;
-    relation->Text9->setFocus(); // even the box with the focus shows its start
+    relation->Text9->setFocus(); // even the text box with the focus shows its start
     QTest::keyClick(relation->Text9, Qt::Key_End);
     QTest::mouseClick(relation->Command1, Qt::LeftButton);
     QCOMPARE(messages.take().size(), 1);
@@ -69,7 +69,7 @@ void DesktopBehaviourTest::resultsShowFromTheirStart()
     QVERIFY(showsTextFromStart(relation->Text9));
     QVERIFY(showsTextFromStart(relation->Text10));
 
-    // Clear all and Default values write the coordinate boxes the same way.
+    // Clear all and Default values write the coordinate text boxes the same way.
     relation->Text3->setText(QString(40, QLatin1Char('9')));
     QTest::mouseClick(relation->Command3, Qt::LeftButton);
     QVERIFY(showsTextFromStart(relation->Text3));

@@ -33,7 +33,7 @@ QString withNul(const char *before, const char *after)
 
 } // namespace
 
-// Text no user should type, in every coordinate box of both relation windows.
+// Text no user should type, in every coordinate text box of both relation windows.
 class HostileInputTest : public QObject
 {
     Q_OBJECT
@@ -101,8 +101,8 @@ void HostileInputTest::strangeTextsReadAsTheRulesSay()
     QFETCH(QString, readsAs);
 
     MessageCatcher messages;
-    // What Calculate shows with one box holding the given text: the results
-    // and the title of the box it opens.
+    // What Calculate shows with one text box holding the given text: the results
+    // and the title of the message box it opens.
     const auto calculateWith = [&messages](RelationWindow *window, int box, const QString &boxText) {
         window->mnuDefault->trigger();
         QStringList coordinates = coordinateTexts(window);
@@ -118,7 +118,7 @@ void HostileInputTest::strangeTextsReadAsTheRulesSay()
         return resultTexts(window) << title;
     };
 
-    // In every box of both windows, just as the plain number it reads as.
+    // In every text box of both windows, just as the plain number it reads as.
     for (RelationWindow *window : {static_cast<RelationWindow *>(openWindows<Parallel>().value(0)),
                                    static_cast<RelationWindow *>(openWindows<Perpend>().value(0))}) {
         for (int box = 0; box < 8; ++box)

@@ -81,7 +81,7 @@ void LifecycleTest::openingAndClosingLeavesNothingBehind()
         RelationWindow *window = openFromSelect(select, parallel);
         QVERIFY(window != nullptr);
         if (i % 50 == 0) {
-            window->mnuCalculate->trigger(); // a verdict box comes and goes too
+            window->mnuCalculate->trigger(); // a verdict message box comes and goes too
             window->mnuHelp->trigger();
         }
         QPointer<RelationWindow> guarded = window;

@@ -149,7 +149,7 @@ void ParallelTest::clearAllAndDefaultValuesAreAnnounced()
 {
     if (!toolkit::announcesByNotification())
         QSKIP("Qt 6.8 announces by an event that no platform of the tests passes on: the speech check hears it");
-    // Eight boxes change and none takes the focus: a screen reader is told
+    // Eight text boxes change and none takes the focus: a screen reader is told
     // what happened, whether by button or by menu, each time, the same
     // change twice in a row too, and by nothing else.
     AnnouncementLog announced;
@@ -179,7 +179,7 @@ void ParallelTest::clearAllAndDefaultValuesAreAnnounced()
 void ParallelTest::defaultValuesFromTheMenuLeavesTheFocusedValueToTypeOver()
 {
     // By the keyboard, as a student chooses it: the value written back into
-    // the box with the focus is selected, so typing replaces it.
+    // the text box with the focus is selected, so typing replaces it.
     QWindow *window = m_window->windowHandle();
     m_window->Text3->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window, Qt::Key_7);
@@ -188,7 +188,7 @@ void ParallelTest::defaultValuesFromTheMenuLeavesTheFocusedValueToTypeOver()
     for (int item = 0; item < 3; ++item) // Calculate, Clear all, Default values
         QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);
-    QCoreApplication::processEvents(); // what the box does once the focus is back, before the next key
+    QCoreApplication::processEvents(); // what the text box does once the focus is back, before the next key
     QCOMPARE(QApplication::focusWidget(), m_window->Text3);
     QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
     QTest::keyClick(window, Qt::Key_3);
@@ -197,7 +197,7 @@ void ParallelTest::defaultValuesFromTheMenuLeavesTheFocusedValueToTypeOver()
 
 void ParallelTest::closedBoxesAreReleased()
 {
-    // A box is kept after it closes only until the next one: memory does
+    // A message box is kept after it closes only until the next one: memory does
     // not grow with use.
     MessageCatcher messages;
     for (int run = 0; run < 20; ++run)

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The boxes Calculate shows, as the user reads them: the four verdicts and
+// The message boxes Calculate shows, as the user reads them: the four verdicts and
 // the titles of the two failure reports.
 namespace verdict_text {
 

@@ -9,7 +9,7 @@ namespace toolkit {
 
 // The client area of a form window, which holds its controls.
 //
-// Assistive technology finds only the controls that are shown: a hidden
+// Assistive technology finds only the controls that are shown: a hidden text
 // box, read and written by code alone, is no one's to reach
 // (ClientAreaAccessible).
 class ClientArea : public QWidget

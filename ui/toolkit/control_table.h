@@ -33,9 +33,9 @@ struct ControlRow
     int tabIndex;
     std::string_view buddy; // a label's: the control it names, for assistive technology; or none
     // What assistive technology calls the control, where its caption or its
-    // label does not say it whole ("Line 1 x(1)" for the box labelled
+    // label does not say it whole ("Line 1 x(1)" for the text box labelled
     // "x(1):"; line numbers in figures, as a speech synthesiser reads "Line I"
-    // as "line eye"); or none. A box's label carries its name too.
+    // as "line eye"); or none. A text box's label carries its name too.
     std::string_view spokenName;
 };
 

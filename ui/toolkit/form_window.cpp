@@ -323,7 +323,7 @@ void FormWindow::placeControlsLater()
 
 void FormWindow::closeEvent(QCloseEvent *event)
 {
-    // While a box is up no command runs, so a close request can only come
+    // While a message box is up no command runs, so a close request can only come
     // from the desktop. Qt refuses it on X11 but lets it through on Wayland,
     // where the window and the values typed into it would be lost.
     if (QApplication::activeModalWidget() != nullptr) {

@@ -33,7 +33,7 @@ namespace toolkit {
 // presses the default button from any text box (and a focused push button
 // from itself), Esc does nothing, and Tab follows the table's tab indices.
 // The default button shows as such whenever no push button has the focus.
-// Alt or F10 enters the menu bar (see MenuBar). A modal box keeps its
+// Alt or F10 enters the menu bar (see MenuBar). A modal message box keeps its
 // window open: a close request from the desktop is refused while it is up.
 // The window is deleted once closed and the running handler has returned.
 class FormWindow : public QMainWindow

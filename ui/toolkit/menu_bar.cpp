@@ -38,7 +38,7 @@ MenuBar::MenuBar(QWidget *parent)
 
     // However the bar takes the focus (Alt, F10), it remembers from where.
     // While a chosen item's command runs, the focus may go straight from the
-    // bar to a box the command shows (handOverToBox).
+    // bar to a message box the command shows (handOverToBox).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (now == this && old != nullptr && old->window() == window())
             m_focusBefore = old;
@@ -99,10 +99,10 @@ void MenuBar::runChosen(MenuAnswer answer, const std::function<void()> &command)
 
 void MenuBar::handOverToBox()
 {
-    // The box has the focus and its window is the active one: the control
+    // The message box has the focus and its window is the active one: the control
     // the bar came from becomes its own window's focus again without taking
     // the keyboard, so that nothing is reported of it now, and it has the
-    // focus back, its value selected as it was, when the box closes and the
+    // focus back, its value selected as it was, when the message box closes and the
     // window is active again.
     if (!m_focusBefore.isNull() && m_focusBefore->isVisible() && !m_focusBefore->isActiveWindow())
         m_focusBefore->setFocus(Qt::MenuBarFocusReason);

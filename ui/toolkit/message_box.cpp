@@ -19,10 +19,10 @@
 namespace toolkit {
 namespace {
 
-// The style makes a new OK icon for every box, and Qt's pixmap cache keeps
+// The style makes a new OK icon for every message box, and Qt's pixmap cache keeps
 // what each one drew under keys of its own. The cache is bounded, so memory
 // would level off, but only once it held megabytes of copies of one picture,
-// crowding out what else it caches. Every box shares one icon instead.
+// crowding out what else it caches. Every message box shares one icon instead.
 const QIcon &okButtonIcon()
 {
     static QIcon icon;
@@ -33,7 +33,7 @@ const QIcon &okButtonIcon()
     return icon;
 }
 
-// Keeps a box and the window under it in view for as long as it lives.
+// Keeps a message box and the window under it in view for as long as it lives.
 class BoxInView : public QObject
 {
 public:
@@ -88,18 +88,18 @@ private:
 
     QPointer<QWidget> m_box;
     QPointer<QWidget> m_window;
-    bool m_bringBackQueued = false; // the box and its window go down together: one call for both
+    bool m_bringBackQueued = false; // the message box and its window go down together: one call for both
 };
 
 } // namespace
 
 void showMessage(QWidget *parent, const QString &prompt, const QString &title, MessageIcon icon)
 {
-    // A box outlives its closing until the next box of its window, or the
-    // window, goes. Qt tells assistive technology that the box's window is
+    // A message box outlives its closing until the next message box of its window, or the
+    // window, goes. Qt tells assistive technology that the message box's window is
     // no longer active once the window system has moved the focus, after
-    // the box has closed; Orca reads that report a moment later still, and
-    // finding the box deleted it keeps it as the active window and then
+    // the message box has closed; Orca reads that report a moment later still, and
+    // finding the message box deleted it keeps it as the active window and then
     // takes the window under it coming back for one already active, saying
     // its name without its role.
     if (parent != nullptr) {
@@ -110,7 +110,7 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
     }
     const auto boxIcon = icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
     auto *box = new QMessageBox(boxIcon, title, prompt, QMessageBox::Ok, parent);
-    // Owns a box without a parent until this call ends; read by no one.
+    // Owns a message box without a parent until this call ends; read by no one.
     // cppcheck-suppress unreadVariable
     const std::unique_ptr<QMessageBox> ownedHere(parent == nullptr ? box : nullptr);
     box->setWindowModality(Qt::ApplicationModal);

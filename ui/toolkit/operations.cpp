@@ -24,9 +24,9 @@ QString getText(const QLineEdit *box)
 void setText(QLineEdit *box, const QString &text)
 {
     box->setText(text);
-    // QLineEdit puts the cursor at the end and scrolls there; a written box
+    // QLineEdit puts the cursor at the end and scrolls there; a written text box
     // reads from its start, so that "-0.142857…" never shows as "142857…".
-    // The box with the focus has its new value selected, as on entry, so
+    // The text box with the focus has its new value selected, as on entry, so
     // that typing replaces it; shown from its start all the same.
     if (box->hasFocus())
         box->setSelection(static_cast<int>(text.size()), -static_cast<int>(text.size()));

@@ -18,7 +18,7 @@ namespace toolkit {
 
 [[nodiscard]] QString getText(const QLineEdit *box);
 // Writes the whole text and shows it from its start, the cursor before it;
-// in the box that has the focus, the whole text selected.
+// in the text box that has the focus, the whole text selected.
 void setText(QLineEdit *box, const QString &text);
 
 // Runs the button's click handler now and returns when it has finished,

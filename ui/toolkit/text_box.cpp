@@ -17,7 +17,7 @@ TextBox::TextBox(QWidget *parent)
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
     // Only what would be typed is held back; Alt+Backspace (undo) and the
-    // like carry no printable text and still reach the box.
+    // like carry no printable text and still reach the text box.
     const bool commandHeld = (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
     const QString text = event->text();
     if (commandHeld && !text.isEmpty() && text.front().isPrint()) {
@@ -39,10 +39,10 @@ void TextBox::focusInEvent(QFocusEvent *event)
     const bool alreadySelected = wholeValueSelected();
     QLineEdit::focusInEvent(event);
     // Qt selects the whole value after a Tab only. Arriving by any other way
-    // than a click (the window shown or activated again, a box or a menu
+    // than a click (the window shown or activated again, a message box or a menu
     // closed) selects it too, so that typing replaces the value instead of
     // running into it. A click places the caret; a context menu hands the
-    // box back as it left it.
+    // text box back as it left it.
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason)
         return;
@@ -83,14 +83,14 @@ void TextBox::reportSelectionOnceFocused()
 
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
-    // Leaving for the menu bar, the box keeps its selection, as Qt keeps it
+    // Leaving for the menu bar, the text box keeps its selection, as Qt keeps it
     // for a popup: Orca 43 and 48 would otherwise remark on the value no
-    // longer being selected as the bar is entered, and the box would come
+    // longer being selected as the bar is entered, and the text box would come
     // back from the bar with its value selected anew. Qt documents no way to
     // keep a line edit's selection as the focus leaves it: QLineEdit drops
     // it for every reason but a popup's and the window's deactivation. So
-    // the box is told the focus left as for a popup, which is how the bar's
-    // keyboard mode appears to the user: the window stays active, the box
+    // the text box is told the focus left as for a popup, which is how the bar's
+    // keyboard mode appears to the user: the window stays active, the text box
     // keeps its place, and the focus comes back to it when the mode ends.
     // On every Qt version; without it, ToolkitTest::menuBarLeavesTheValue-
     // Selected fails.

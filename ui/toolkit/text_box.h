@@ -15,8 +15,8 @@ namespace toolkit {
 // Characters that a layout makes with AltGr or a compose key come without
 // either modifier and are typed as usual.
 //
-// A box that takes the focus other than by a click has its whole value
-// selected, so that typing replaces it. A screen reader hears a box once as it
+// A text box that takes the focus other than by a click has its whole value
+// selected, so that typing replaces it. A screen reader hears a text box once as it
 // takes the focus: its name, its whole value (selected) and its tooltip;
 // TextBoxAccessible is what assistive technology is told of it.
 class TextBox : public QLineEdit

@@ -11,7 +11,7 @@
 
 namespace windows {
 
-// A message of the line geometry, as a box shows it.
+// A message of the line geometry, as a message box shows it.
 [[nodiscard]] toolkit::Message toBoxMessage(const geometry::Message &message);
 
 // The failure words of a window that calculates: the report of an

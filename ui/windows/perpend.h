@@ -8,7 +8,7 @@
 namespace windows {
 
 // Tells whether two lines, each given by two points, are perpendicular.
-// Its Help counts its uses in a hidden box and has a surprise for the eighth.
+// Its Help counts its uses in a hidden text box and has a surprise for the eighth.
 class Perpend : public RelationWindow
 {
     Q_OBJECT

@@ -26,7 +26,7 @@ struct RelationDesign
 };
 
 // The common base of the windows that test two lines for a relation: their
-// coordinate and result boxes, buttons, menu and every command but Help.
+// coordinate and result text boxes, buttons, menu and every command but Help.
 class RelationWindow : public toolkit::FormWindow
 {
     Q_OBJECT

@@ -12,7 +12,7 @@ class QWidget;
 namespace toolkit {
 
 // Tells assistive technology, once, what a command did where nothing that
-// takes the focus says it: "All boxes cleared." after the boxes of a window
+// takes the focus says it: "All boxes cleared." after the text boxes of a window
 // were emptied. A screen reader speaks it and shows it on the braille line;
 // what is on screen does not change.
 //

@@ -10,7 +10,7 @@ namespace toolkit {
 // What assistive technology is told of a form window's client area: a
 // client whose children are the controls that are shown.
 //
-// Qt lists every child widget, hidden or not, and a hidden box, read and
+// Qt lists every child widget, hidden or not, and a hidden text box, read and
 // written by code alone, would be reachable as a nameless editable text. On
 // every Qt version; without it, ToolkitTest::hiddenBoxIsOutOfSight-
 // ButStillReadAndWritten and everyShownControlKnowsItsPlaceAmongItsSiblings

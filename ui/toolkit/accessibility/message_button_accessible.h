@@ -11,7 +11,7 @@ class QMessageBox;
 namespace toolkit {
 
 // What assistive technology is told of a message box's button: a push
-// button, labelled by the box's text.
+// button, labelled by the message box's text.
 //
 // A braille display shows the line of the control with the focus from that
 // control on, and in a message box the focus is on OK: with the text only in
@@ -24,10 +24,10 @@ namespace toolkit {
 // the dialog's title first, then with OK.
 //
 // Qt looks for a button's labels among its siblings only, and OK sits in the
-// box's button row, apart from the text: this interface finds every label of
-// the box whose buddy is the button. Serves Orca 43 and 48 on every Qt
+// message box's button row, apart from the text: this interface finds every label of
+// the message box whose buddy is the button. Serves Orca 43 and 48 on every Qt
 // version; without it, ToolkitTest::messageBoxIsReadAsADialogWhoseTextLabelsOk
-// fails, and so do the speech check's steps that read a box from its first
+// fails, and so do the speech check's steps that read a message box from its first
 // word on the braille display.
 class MessageButtonAccessible : public QAccessibleWidget
 {
@@ -49,7 +49,7 @@ private:
     [[nodiscard]] QAbstractButton *button() const;
 };
 
-// Makes the box's text the label of its button, for assistive technology:
+// Makes the message box's text the label of its button, for assistive technology:
 // a braille display then opens on the text's first word, not on the button.
 void labelButtonByText(QMessageBox *box, QAbstractButton *button);
 

@@ -122,7 +122,7 @@ QRect TextBoxAccessible::characterRect(int offset) const
     const QString value = box()->text();
     if (offset < 0 || offset > value.size())
         return {};
-    // The text is laid out in one line in the box's font; the cursor's
+    // The text is laid out in one line in the text box's font; the cursor's
     // rectangle tells where that line stands after any scrolling.
     // Each edge is measured from the start of the text, so that the
     // rectangles of neighbouring characters meet, without overlap.
@@ -139,7 +139,7 @@ QRect TextBoxAccessible::characterRect(int offset) const
 
 int TextBoxAccessible::offsetAtPoint(const QPoint &point) const
 {
-    // The box lays its text out once and finds the nearest cursor position
+    // The text box lays its text out once and finds the nearest cursor position
     // in it; the character at the point is the one before that position or
     // the one after, whichever holds the point first. Two rectangles, not
     // one per character: a long pasted value must not make this quadratic.
@@ -152,7 +152,7 @@ int TextBoxAccessible::offsetAtPoint(const QPoint &point) const
 
 void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    // The box scrolls to keep its cursor in view: the end first, then the start.
+    // The text box scrolls to keep its cursor in view: the end first, then the start.
     box()->setCursorPosition(endIndex);
     box()->setCursorPosition(startIndex);
 }
@@ -178,7 +178,7 @@ void TextBoxAccessible::insertText(int offset, const QString &text)
 
 void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    // As if typed: the box's limit holds, and a read-only box keeps its text.
+    // As if typed: the text box's limit holds, and a read-only text box keeps its text.
     if (box()->isReadOnly() || startOffset < 0 || startOffset > endOffset || endOffset > characterCount())
         return;
     box()->setSelection(startOffset, endOffset - startOffset);

@@ -10,7 +10,7 @@ namespace toolkit {
 // The application's style under high contrast. Styles draw a text box's
 // edge a shade off its window's ground, which under high contrast is next
 // to invisible (on black, wholly so): here it is drawn in the text's own
-// colour, and twice as thick in the selection's colour while the box has
+// colour, and twice as thick in the selection's colour while the text box has
 // the focus.
 class HighContrastStyle : public QProxyStyle
 {
