@@ -20,12 +20,19 @@ cmake --build --preset bench
 
 echo "=== number core"
 build/bench/bench/number_bench --benchmark_min_time=0.5
+. scripts/lib/common.sh
+. scripts/lib/x_server.sh
+work=$(mktemp -d)
+at_exit 'rm -rf "$work"'
+start_x_server "$work" -screen 0 1280x800x24
+at_exit 'stop_x_server'
+
 echo "=== start-up"
-xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench/startup_bench build/bench/app/slopometer \
+build/bench/bench/startup_bench build/bench/app/slopometer \
     build/bench/bench/minimal_window "$PWD/build/bench/bench/libfirst_paint_probe.so" "$runs"
 echo "=== calculate"
 QT_QPA_PLATFORM=offscreen build/bench/bench/calculate_bench 2>/dev/null
 echo "=== a text box's accessibility queries on long values"
 QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_accessible_bench 2>/dev/null
 echo "=== memory"
-xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench/message_memory_bench 1500 2>/dev/null
+build/bench/bench/message_memory_bench 1500 2>/dev/null

@@ -16,7 +16,8 @@
 #     (dh_auto_test), none skipped;
 #  4. blhc on both build logs, and our own reading of what it leaves out
 #     (scripts/steps/check_build_log.sh);
-#  5. lintian on the Debian 13 source and binary packages;
+#  5. lintian on the Debian 13 source and binary packages: Debian 12's, and
+#     Debian 13's in a fresh root of its own (scripts/steps/lintian.sh);
 #  6. the autopkgtests on the Debian 13 packages: the no-display smoke test,
 #     the installed tree, and the speech and braille check (Orca 48, X11
 #     and GNOME's Wayland session) against /usr/bin/slopometer as installed;
@@ -27,7 +28,7 @@
 # logs are in build/debian/.
 #
 #   scripts/check_release.sh              all of the above
-#   scripts/check_release.sh --unstable   sbuild and the autopkgtests on Debian unstable, by hand before a release
+#   scripts/check_release.sh --unstable   sbuild, lintian and the autopkgtests on Debian unstable, by hand before a release
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
@@ -47,6 +48,7 @@ if [ "${1:-}" = --unstable ]; then
     scripts/steps/sbuild.sh sid "$dsc" "$out/sid" || exit 1
     scripts/steps/check_build_log.sh "$out/sid/slopometer_"*_amd64.build --tests-ran || status=1
     scripts/steps/blhc.sh "$out/sid/slopometer_"*_amd64.build || status=1
+    scripts/steps/lintian.sh "$dsc" "$out/sid" sid || status=1
     scripts/steps/autopkgtest.sh sid "$dsc" "$out/sid" "$out/autopkgtest-sid" || status=1
     step "the release checks above"
     exit $status
@@ -66,8 +68,9 @@ if scripts/steps/sbuild.sh trixie "$dsc" "$out/trixie"; then
     log=$(ls "$out/trixie/slopometer_"*_amd64.build)
     scripts/steps/check_build_log.sh "$log" --tests-ran || status=1
     scripts/steps/blhc.sh "$log" || status=1
-    echo "=== lintian"
+    echo "=== lintian: Debian 12's, then Debian 13's"
     scripts/steps/lintian.sh "$dsc" "$out/trixie" || status=1
+    scripts/steps/lintian.sh "$dsc" "$out/trixie" trixie || status=1
     echo "=== autopkgtest, Debian 13"
     scripts/steps/autopkgtest.sh trixie "$dsc" "$out/trixie" "$out/autopkgtest-trixie" || status=1
 else

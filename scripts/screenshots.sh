@@ -7,12 +7,17 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-if [ "${1:-}" != "--on-display" ]; then
-    scripts/steps/setup.sh screenshots
-    cmake --preset default >/dev/null
-    cmake --build --preset default
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --on-display
-fi
+. scripts/lib/common.sh
+. scripts/lib/x_server.sh
+scripts/steps/setup.sh screenshots
+cmake --preset default >/dev/null
+cmake --build --preset default
+
+step "starting an X server of the script's own"
+work=$(mktemp -d)
+at_exit 'rm -rf "$work"'
+start_x_server "$work" -screen 0 1280x800x24
+at_exit 'stop_x_server'
 
 window_named() {
     for _ in $(seq 50); do
@@ -20,7 +25,7 @@ window_named() {
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
     done
-    echo "no window named $1" >&2
+    echo "no window named $1 ($(x_server_state))" >&2
     return 1
 }
 
@@ -31,9 +36,10 @@ shoot() {
 }
 
 mkdir -p docs
-build/default/app/slopometer &
+step "taking the screenshots"
+QT_QPA_PLATFORM=xcb build/default/app/slopometer &
 app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+at_exit 'kill $app 2>/dev/null || true'
 
 select=$(window_named "Selection Screen")
 shoot "$select" select

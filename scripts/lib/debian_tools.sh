@@ -59,7 +59,13 @@ debian_tarball() {
         fi
         if [ ! -s "$tarball" ]; then
             echo "making a clean $suite tarball with mmdebstrap (once; kept in $tarballs)" >&2
-            as_builder mmdebstrap --quiet --mode=unshare --variant=buildd "$suite" "$tarball.partial.tar.zst" >&2
+            # Unstable's archive may be served from a copy whose Release file
+            # is past its Valid-Until; the suite to be tried is unstable as
+            # that copy has it, so its date is not held against it there.
+            validity=
+            [ "$suite" != sid ] || validity='Acquire::Check-Valid-Until "false"'
+            as_builder mmdebstrap --quiet --mode=unshare --variant=buildd ${validity:+--aptopt="$validity"} \
+                "$suite" "$tarball.partial.tar.zst" >&2
             mv "$tarball.partial.tar.zst" "$tarball"
         fi
     ) 9>>"$tarballs/.lock" || return 1

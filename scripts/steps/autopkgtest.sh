@@ -9,7 +9,7 @@
 # --apt-upgrade brings the tarball's packages up to the archive's first (a
 # buildd tarball has too few for autopkgtest's set-up otherwise: "Package
 # 'apt-utils' has no installation candidate"). Further arguments go to
-# autopkgtest (--test-name=speech, say). Its logs land in OUT.
+# autopkgtest (--test-name=speech-x11, say). Its logs land in OUT.
 #
 #   scripts/steps/autopkgtest.sh SUITE DSC BUILT OUT [AUTOPKGTEST OPTION...]
 #

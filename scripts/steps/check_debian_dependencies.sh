@@ -7,8 +7,9 @@
 #  - Build-Depends without a profile: the build group, but for the
 #    build-essential packages (g++), which Debian's builds always have;
 #  - Build-Depends marked <!nocheck>: the tests group;
-#  - the speech autopkgtest's Depends: the program, and the speech and
-#    wayland groups;
+#  - the speech autopkgtests' Depends: the program and the speech group
+#    (speech-x11), and the wayland group too (speech-wayland and
+#    speech-xwayland);
 #  - the appearance autopkgtest's Depends: the program, and the appearance
 #    group.
 #
@@ -49,9 +50,14 @@ compare "Build-Depends" \
 compare "Build-Depends <!nocheck>" \
     "$(echo "$build_depends" | sed -n 's/ *<!nocheck>$//p' | tr '\n' ' ')" \
     "$(scripts/lib/needs.sh packages tests)"
-compare "the speech autopkgtest's Depends" \
-    "$(field debian/tests/control "Tests: speech" Depends | tr '\n' ' ')" \
-    "slopometer $(scripts/lib/needs.sh packages speech wayland)"
+compare "the speech-x11 autopkgtest's Depends" \
+    "$(field debian/tests/control "Features: test-name=speech-x11" Depends | tr '\n' ' ')" \
+    "slopometer $(scripts/lib/needs.sh packages speech)"
+for desktop in wayland xwayland; do
+    compare "the speech-$desktop autopkgtest's Depends" \
+        "$(field debian/tests/control "Features: test-name=speech-$desktop" Depends | tr '\n' ' ')" \
+        "slopometer $(scripts/lib/needs.sh packages speech wayland)"
+done
 compare "the appearance autopkgtest's Depends" \
     "$(field debian/tests/control "Tests: appearance" Depends | tr '\n' ' ')" \
     "slopometer $(scripts/lib/needs.sh packages appearance)"

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the program into a scratch prefix (or takes it as installed),
-# starts it from there on a
-# virtual X server, and checks what the desktop sees of its window:
+# starts it from there on a virtual X server of the check's own
+# (scripts/lib/x_server.sh), and checks what the desktop sees of its window:
 #  - its class is the one the installed desktop entry names as
 #    StartupWMClass: that is how a dock or a task bar ties the running
 #    window to its launcher;
@@ -17,19 +17,16 @@
 #        check_window_class.sh --installed PREFIX   (the program as installed there)
 set -eu
 . "$(dirname "$0")/../../scripts/lib/common.sh"
+. "$(dirname "$0")/../../scripts/lib/x_server.sh"
 
-if [ -z "${CHECK_ON_DISPLAY:-}" ]; then
-    if [ "$1" = --installed ]; then
-        prefix=$2
-    else
-        step "installing into a scratch prefix"
-        prefix=$(mktemp -d)
-        at_exit 'rm -rf "$prefix"'
-        cmake --install "$1" --prefix "$prefix" >/dev/null
-    fi
-    step "the check on a virtual X server (see above)"
-    CHECK_ON_DISPLAY=1 PREFIX=$prefix xvfb-run -a -s "-screen 0 1024x768x24" "$0"
-    exit
+work=$(mktemp -d)
+at_exit 'rm -rf "$work"'
+if [ "$1" = --installed ]; then
+    PREFIX=$2
+else
+    step "installing into a scratch prefix"
+    PREFIX=$work/prefix
+    cmake --install "$1" --prefix "$PREFIX" >/dev/null
 fi
 
 # A loaded build machine (load 10 on 2 cores, builds side by side) can take
@@ -39,7 +36,8 @@ bound=60
 
 # wait_for DESCRIPTION COMMAND...: runs COMMAND every tenth of a second
 # until it succeeds, keeping its output in $seen; fails the check with what
-# it last printed when the bound runs out.
+# it last printed, and what became of the check's X server, when the bound
+# runs out.
 wait_for() {
     description=$1
     shift
@@ -48,11 +46,17 @@ wait_for() {
         if seen=$("$@" 2>&1); then return 0; fi
         if [ "$(date +%s)" -ge "$deadline" ]; then
             echo "FAIL: $description: not within $bound s; \`$*\` said last: ${seen:-nothing}"
+            echo "($(x_server_state))"
             exit 1
         fi
         sleep 0.1
     done
 }
+
+step "starting an X server of the check's own"
+start_x_server "$work" -screen 0 1024x768x24
+at_exit 'stop_x_server'
+echo "$(x_server_state)"
 
 entry=$PREFIX/share/applications/org.slopometer.Slopometer.desktop
 expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
@@ -60,11 +64,7 @@ program=$(sed -n 's/^Exec=//p' "$entry")
 [ -n "$expected" ] || { echo "FAIL: $entry names no StartupWMClass"; exit 1; }
 
 step "starting openbox and the program"
-# xvfb-run may start this script before its server answers (it did in
-# sbuild's chroot on Debian 13): a window manager started then ends at once.
-wait_for "the virtual X server answering" xwininfo -root
-wm_log=$(mktemp)
-at_exit 'rm -f "$wm_log"'
+wm_log=$work/openbox.log
 openbox >"$wm_log" 2>&1 &
 wm=$!
 at_exit 'kill $wm 2>/dev/null || true'
@@ -101,7 +101,7 @@ documented=$(zcat "$PREFIX/share/man/man1/$program.1.gz" | sed -n '/^\.SH EXIT S
     | grep -o '^[0-9][0-9]*' | sort -n | tr '\n' ' ')
 managed() { wmctrl -l | grep "Selection Screen"; }
 wait_for "openbox listing the Selection Screen window" managed
-kill -0 $wm 2>/dev/null || { echo "FAIL: openbox ended before the window was closed"; exit 1; }
+kill -0 $wm 2>/dev/null || { echo "FAIL: openbox ended before the window was closed ($(x_server_state))"; exit 1; }
 wmctrl -c "Selection Screen" || { echo "FAIL: wmctrl could not ask the window to close"; exit 1; }
 ended() { ! kill -0 $pid 2>/dev/null; }
 wait_for "the program ending once its window is closed" ended

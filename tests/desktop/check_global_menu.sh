@@ -3,33 +3,25 @@
 # SPDX-License-Identifier: MIT
 
 # Runs the global-menu test (tst_global_menu.cpp) as the program meets a
-# global menu: on an X server of its own (a virtual one, whose display
-# number it picks itself, so that no other server can be taken for it),
+# global menu: on an X server of its own (scripts/lib/x_server.sh),
 # with a stand-in global menu on a session bus of its own.
 # Usage: check_global_menu.sh TEST_PROGRAM STAND_IN
 set -eu
 test_program=$1
 stand_in=$2
+. "$(dirname "$0")/../../scripts/lib/x_server.sh"
 work=$(mktemp -d)
-trap 'kill $server $registrar 2>/dev/null || true; rm -rf "$work"' EXIT
-server=
+server_started=
+trap '[ -z "$server_started" ] || stop_x_server; kill $registrar 2>/dev/null || true; rm -rf "$work"' EXIT
 registrar=
 
-# -displayfd: the server chooses a free display and says which once it
-# listens there.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-if ! read -r number <"$work/display"; then
-    echo "FAIL: Xvfb (pid $server) named no display; it said: $(cat "$work/xvfb.log")"
-    exit 1
-fi
-echo "own X server: Xvfb :$number (pid $server)"
-export DISPLAY=":$number"
+start_x_server "$work" -screen 0 1280x1024x24
+server_started=yes
+echo "$(x_server_state)"
 
 dbus-daemon --config-file="$(dirname "$0")/private_bus.conf" --nofork --nopidfile --print-address=3 3>"$work/bus" 2>/dev/null &
 bus=$!
-trap 'kill $server $registrar $bus 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'stop_x_server; kill $registrar $bus 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 300); do [ -s "$work/bus" ] && break; sleep 0.1; done
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
@@ -44,8 +36,8 @@ grep -q ready "$work/registrar.log" || { echo "FAIL: the stand-in global menu di
 
 status=0
 QT_QPA_PLATFORM=xcb "$test_program" || status=$?
-if ! kill -0 $server 2>/dev/null; then
-    echo "FAIL: the X server :$number (pid $server) ended during the test; it said: $(cat "$work/xvfb.log")"
+if ! kill -0 "$x_server_pid" 2>/dev/null; then
+    echo "FAIL: during the test, $(x_server_state)"
     status=1
 fi
 # A window whose bar Qt hands over even for a moment has its menu shown in

@@ -10,7 +10,9 @@
 # appstreamcli itself decides. Among them, on both AppStream 0.16 and 1.0:
 # cid-contains-uppercase-letter, for org.slopometer.Slopometer, which is
 # also the name of the installed desktop entry and icon: renaming it would
-# orphan every launcher a user has pinned.
+# orphan every launcher a user has pinned. On AppStream 0.16 (Debian 12)
+# only: unknown-tag developer, an info, for the <developer> element that
+# AppStream 1.0 asks for in place of <developer_name>.
 # Usage: validate_appstream.sh validate FILE | validate-tree PREFIX
 set -u
 accepted='url-homepage-missing'

@@ -100,8 +100,13 @@ dependencies_tree() { # folder
         >"$1/scripts/needs.txt"
     printf '%s\n' "Source: slopometer" "Build-Depends: debhelper-compat (= 13)," " cmake," " xvfb <!nocheck>" \
         "" "Package: slopometer" >"$1/debian/control"
-    printf '%s\n' "Tests: speech" "Depends: slopometer, orca, mutter" "" \
-        "Tests: appearance" "Depends: slopometer, zenity" >"$1/debian/tests/control"
+    for desktop in x11 wayland xwayland; do
+        depends="slopometer, orca"
+        [ $desktop = x11 ] || depends="$depends, mutter"
+        printf '%s\n' "Test-Command: check_speech.py --desktop $desktop" "Features: test-name=speech-$desktop" \
+            "Depends: $depends" ""
+    done >"$1/debian/tests/control"
+    printf '%s\n' "Tests: appearance" "Depends: slopometer, zenity" >>"$1/debian/tests/control"
 }
 checker=$source_dir/scripts/steps/check_debian_dependencies.sh
 dependencies_tree "$scratch/agreeing"
@@ -115,7 +120,7 @@ expect fail "debian/control naming a test package scripts/needs.txt does not" \
 dependencies_tree "$scratch/more-in-needs"
 echo "xdotool speech" >>"$scratch/more-in-needs/scripts/needs.txt"
 expect fail "scripts/needs.txt naming a speech package the autopkgtest does not depend on" \
-    "^FAIL: the speech autopkgtest's Depends: debian/ names \"mutter orca slopometer\", scripts/needs.txt \"mutter orca slopometer xdotool\"$" \
+    "^FAIL: the speech-x11 autopkgtest's Depends: debian/ names \"orca slopometer\", scripts/needs.txt \"orca slopometer xdotool\"$" \
     "$checker" "$scratch/more-in-needs"
 
 # A test whose tool is missing is skipped (CTest's skip status, 77), saying

@@ -543,6 +543,8 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
                 failures.append(f"{desktop}, {cells} cells: gave up after {GIVE_UP_AFTER} failed steps in a row")
                 break
     finally:
+        if failures and hasattr(session.desktop, "server_state"):
+            print(f"({session.desktop.server_state(session)})", flush=True)
         session.stop()
     return failures, steps_run
 

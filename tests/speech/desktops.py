@@ -14,6 +14,7 @@ keys as a person at the keyboard would:
 import glob
 import os
 import re
+import subprocess
 import time
 
 DESKTOPS = ("x11", "wayland", "xwayland")
@@ -27,18 +28,39 @@ class X11Desktop:
     name = "x11"
 
     def start(self, session, poll):
+        # An X server of the check's own: on a display it picks itself
+        # (-displayfd), so that no other server can be taken for it, with an
+        # authority only the check's clients hold (scripts/lib/x_server.sh
+        # does the same for the shell checks).
+        authority = os.path.join(session.folder, "xauthority")
+        cookie = os.urandom(16).hex()
+        subprocess.run(["xauth", "-q", "-f", authority, "nmerge", "-"], check=True, stderr=subprocess.DEVNULL,
+                       input=f"ffff 0000  0000  0012 {b'MIT-MAGIC-COOKIE-1'.hex()} 0010 {cookie}\n".encode())
         read_end, write_end = os.pipe()
-        session._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                       "xvfb.log", pass_fds=(write_end,))
+        self.server = session._start(["Xvfb", "-displayfd", str(write_end), "-auth", authority, "-screen", "0",
+                                      "1280x1024x24", "-nolisten", "tcp"], "xvfb.log", pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as display:
-            session.env["DISPLAY"] = ":" + poll(display.readline, 15, "Xvfb to open a display").strip()
+            number = display.readline().strip()
+        if not number:
+            raise RuntimeError(f"Xvfb named no display: {self.server_state(session)}")
+        session.env.update(DISPLAY=":" + number, XAUTHORITY=authority)
+        self.display = ":" + number
         session.start_bus()
         session._start(["openbox"], "openbox.log")
         poll(lambda: b"_NET_SUPPORTING_WM_CHECK(WINDOW)" in session.run(["xprop", "-root",
                                                                           "_NET_SUPPORTING_WM_CHECK"]),
              15, "openbox to manage the screen")
         self.session = session
+
+    def server_state(self, session):
+        """Which X server the check started, and whether it runs or how it ended."""
+        which = f"the check's own X server, Xvfb {getattr(self, 'display', '')} (pid {self.server.pid})"
+        if self.server.poll() is None:
+            return which + ", runs"
+        with open(os.path.join(session.folder, "xvfb.log"), errors="replace") as log:
+            said = " ".join(log.read().split("\n")[-5:])
+        return f"{which}, has ended (exit status {self.server.returncode}); it said last: {said}"
 
     def program_env(self):
         return {"QT_QPA_PLATFORM": "xcb"}
