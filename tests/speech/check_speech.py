@@ -44,8 +44,10 @@ def orca_version():
 ORCA = orca_version()
 
 # Where Orca 48 (Debian 13) words a thing otherwise than Orca 43 (Debian 12),
-# for reasons of its own: one entry each, with its reason. GTK's controls are
-# heard the same way under each.
+# for reasons of its own: one entry each, with its reason, each wording keyed
+# by the first Orca version that says it so; a later Orca takes the wording
+# of the newest version at or below it. GTK's controls are heard the same
+# way under each.
 WORDING = {
     # The role of a push button: Orca 48 says "button".
     "button": {43: "push button", 48: "button"},
@@ -84,7 +86,8 @@ WORDING = {
 
 def wording(key):
     table = WORDING[key]
-    return table[ORCA] if ORCA in table else table[43]
+    since = [version for version in table if version <= ORCA]
+    return table[max(since) if since else min(table)]
 
 
 def either(forms, text):
