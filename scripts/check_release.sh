@@ -54,7 +54,7 @@ if [ "${1:-}" = --unstable ]; then
     exit $status
 fi
 
-echo "=== Debian 12, nocheck: the build dependencies alone"
+echo "=== Debian 12, nocheck: the build dependencies alone ($(date +%T))"
 if scripts/steps/sbuild.sh bookworm "$dsc" "$out/bookworm-nocheck" --profiles=nocheck; then
     log=$(ls "$out/bookworm-nocheck/slopometer_"*_amd64.build)
     scripts/steps/check_build_log.sh "$log" --nocheck || status=1
@@ -63,21 +63,21 @@ else
     status=1
 fi
 
-echo "=== Debian 13, every test in the build"
+echo "=== Debian 13, every test in the build ($(date +%T))"
 if scripts/steps/sbuild.sh trixie "$dsc" "$out/trixie"; then
     log=$(ls "$out/trixie/slopometer_"*_amd64.build)
     scripts/steps/check_build_log.sh "$log" --tests-ran || status=1
     scripts/steps/blhc.sh "$log" || status=1
-    echo "=== lintian: Debian 12's, then Debian 13's"
+    echo "=== lintian: Debian 12's, then Debian 13's ($(date +%T))"
     scripts/steps/lintian.sh "$dsc" "$out/trixie" || status=1
     scripts/steps/lintian.sh "$dsc" "$out/trixie" trixie || status=1
-    echo "=== autopkgtest, Debian 13"
+    echo "=== autopkgtest, Debian 13 ($(date +%T))"
     scripts/steps/autopkgtest.sh trixie "$dsc" "$out/trixie" "$out/autopkgtest-trixie" || status=1
 else
     status=1
 fi
 
-echo "=== reprotest"
+echo "=== reprotest ($(date +%T))"
 scripts/steps/reprotest.sh "$dsc" "$out/reprotest" || status=1
 step "the release checks above"
 exit $status

@@ -32,6 +32,13 @@ case ${1:-} in
     "") ;;
     *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
 esac
+started=$(date +%s)
+# Each section's header says when it began, and the last line how long the
+# whole took, from the set-up on.
+section() {
+    elapsed=$(($(date +%s) - started))
+    echo "=== $1 (at $((elapsed / 60))m$((elapsed % 60))s)"
+}
 scripts/steps/setup.sh lint fuzz
 export QT_QPA_PLATFORM=offscreen
 
@@ -39,7 +46,7 @@ status=0
 # The sanitizer build's folder has a space in its path: a build or a test
 # that quotes a path wrongly fails there (sbuild cannot build in such a path).
 for preset in default sanitize; do
-    echo "=== $preset build"
+    section "$preset build"
     binary_dir=build/default
     [ "$preset" = default ] || binary_dir="build/sanitize with space"
     if cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset"; then
@@ -50,25 +57,25 @@ for preset in default sanitize; do
     fi
 done
 
-echo "=== static analysis"
+section "static analysis"
 scripts/lint.sh || status=1
 
 if [ $quick = no ]; then
-    echo "=== set-up waits for another installation's lock"
+    section "set-up waits for another installation's lock"
     scripts/steps/check_apt_lock_wait.sh || status=1
 
-    echo "=== speech"
+    section "speech"
     scripts/check_speech.sh build/default/app/slopometer || status=1
 
-    echo "=== low vision: the desktop's text size, high contrast and dark style on GNOME"
+    section "low vision: the desktop's text size, high contrast and dark style on GNOME"
     scripts/check_appearance.sh build/default/app/slopometer || status=1
 
-    echo "=== fuzzing"
+    section "fuzzing"
     scripts/fuzz.sh 30 || status=1
 
-    echo "=== the release, with Debian's tools"
+    section "the release, with Debian's tools"
     scripts/check_release.sh || status=1
 fi
 
-[ $status -eq 0 ] && echo "=== all checks passed" || echo "=== FAILED"
+[ $status -eq 0 ] && section "all checks passed" || section "FAILED"
 exit $status
