@@ -46,6 +46,27 @@ class Shown:
         return f"[{self.text.rstrip()}]{marked}"
 
 
+class BrailleUnavailable(Exception):
+    """No virtual braille display can be had here; the reason is the message."""
+
+
+class NoDisplay:
+    """Where no virtual display can be had: nothing is shown, and why."""
+
+    def __init__(self, reason):
+        self.reason = reason
+        self.shown_in_step = []
+
+    def begin_step(self):
+        pass
+
+    def current(self):
+        return "(braille not checked)"
+
+    def stop(self):
+        pass
+
+
 class BrailleDisplay:
     def __init__(self, folder, env, cells):
         self.folder = folder
@@ -77,11 +98,32 @@ class BrailleDisplay:
             except OSError:
                 self._socket.close()
                 if time.monotonic() > deadline or self._process.poll() is not None:
+                    self._end_brltty()  # which writes out its log
+                    if missing := self._missing_driver():
+                        raise BrailleUnavailable(missing) from None
                     raise TimeoutError("BRLTTY's virtual display did not open its socket") from None
                 time.sleep(0.05)
         self._socket.sendall(f"cells {self.cells}\n".encode())
         threading.Thread(target=self._read, daemon=True).start()
         return {"BRLAPI_HOST": BRLAPI_HOST, "BRLAPI_AUTH": "none"}
+
+    def _end_brltty(self):
+        if self._process.poll() is None:
+            os.killpg(self._process.pid, signal.SIGTERM)
+            try:
+                self._process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(self._process.pid, signal.SIGKILL)
+                self._process.wait(timeout=10)
+
+    def _missing_driver(self):
+        """BRLTTY's own words, when it has no virtual driver to load (as
+        unstable's 6.9 has none), or None."""
+        with open(os.path.join(self.folder, "brltty.log"), errors="replace") as log:
+            for line in log:
+                if "driver not loadable: vr" in line:
+                    return f"this BRLTTY has no virtual braille driver ({line.strip()})"
+        return None
 
     def _read(self):
         pending = b""

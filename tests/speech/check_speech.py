@@ -31,6 +31,7 @@ import subprocess
 import sys
 import time
 
+from braille_display import NoDisplay
 from desktops import DESKTOPS
 from orca_session import OrcaSession, poll, reap_orphans_here
 
@@ -524,10 +525,12 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
             for keys in listen:
                 heard = heard_after(session, keys, [])
                 print(f"{keys}: {heard}\n    display: {session.display.shown_in_step}")
-            return failures, steps_run
+            return failures, steps_run, True
         failed_in_a_row = 0
+        if isinstance(session.display, NoDisplay):
+            print(f"braille: not checked: {session.display.reason}", flush=True)
         for number, (keys, expected, shown) in enumerate(steps, start=1):
-            shown = on_display(expected, shown)
+            shown = None if isinstance(session.display, NoDisplay) else on_display(expected, shown)
             steps_run += 1
             heard = heard_after(session, keys, expected, shown)
             problem = difference(expected, heard)
@@ -545,11 +548,12 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
                 # no longer listens: each step would wait its whole bound.
                 failures.append(f"{desktop}, {cells} cells: gave up after {GIVE_UP_AFTER} failed steps in a row")
                 break
+        braille_checked = not isinstance(session.display, NoDisplay)
     finally:
         if failures and hasattr(session.desktop, "server_state"):
             print(f"({session.desktop.server_state(session)})", flush=True)
         session.stop()
-    return failures, steps_run
+    return failures, steps_run, braille_checked
 
 
 def main(argv):
@@ -569,23 +573,29 @@ def main(argv):
         run_steps(program, options.desktop, 40, options.listen)
         return 0
     if options.menu_runs:
-        failures, steps_run = run_steps(program, options.desktop, 40, None, menu_runs(options.menu_runs))
+        failures, steps_run, braille_checked = run_steps(program, options.desktop, 40, None,
+                                                         menu_runs(options.menu_runs))
         for failure in failures:
             print("FAIL:", failure)
-        print(f"menu runs: {steps_run - len(failures)} steps passed, {len(failures)} failed")
+        print(f"menu runs: {steps_run - len(failures)} steps passed, {len(failures)} failed; braille: "
+              + ("checked" if braille_checked else "not checked (see above)"))
         return 1 if failures else 0
     failures = [f"phonemes: {problem}" for problem in phoneme_problems()]
     # Every display size on X11; the common one on GNOME, whose own part is
     # the keyboard and the compositor, not the display.
     sizes = DISPLAY_SIZES if options.desktop == "x11" else DISPLAY_SIZES[:1]
     checks = len(box_names())
+    braille = "checked"
     for cells in sizes:
-        run_failures, steps_run = run_steps(program, options.desktop, cells, None)
+        run_failures, steps_run, braille_checked = run_steps(program, options.desktop, cells, None)
         failures += run_failures
         checks += steps_run + (1 if steps_run < len(STEPS) else 0)  # a run given up is one failure more
+        if not braille_checked:
+            braille = "not checked (no virtual braille display here: see above)"
+            break  # one run hears it all; the display's size is all the others would change
     for failure in failures:
         print("FAIL:", failure)
-    print(f"speech: {checks - len(failures)} passed, {len(failures)} failed")
+    print(f"speech: {checks - len(failures)} passed, {len(failures)} failed; braille: {braille}")
     return 1 if failures else 0
 
 

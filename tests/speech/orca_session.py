@@ -16,7 +16,7 @@ import subprocess
 import tempfile
 import time
 
-from braille_display import BrailleDisplay
+from braille_display import BrailleDisplay, BrailleUnavailable, NoDisplay
 from desktops import desktop_named
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
@@ -117,7 +117,7 @@ class OrcaSession:
         self.desktop = desktop_named(desktop)
         self.processes = []
         self.braille_cells = braille_cells
-        self.display = None  # the braille display, with braille_cells
+        self.display = None  # the braille display, with braille_cells (a NoDisplay where none can be had)
         self._key_echo_next = False
         self.turn = None  # the machine-wide speech lock, once held
         self.env = {k: v for k, v in os.environ.items()
@@ -186,7 +186,12 @@ class OrcaSession:
         orca_env = self.env
         if self.braille_cells:
             self.display = BrailleDisplay(self.folder, self.env, self.braille_cells)
-            orca_env = dict(self.env, **self.display.start())
+            try:
+                orca_env = dict(self.env, **self.display.start())
+            except BrailleUnavailable as reason:
+                # The speech is still checked; the braille part says why it is not.
+                self.display.stop()
+                self.display = NoDisplay(str(reason))
         self.log = os.path.join(self.folder, "orca-debug.out")
         # Orca flushes its debug file only at exit, unless it is a terminal.
         self._start(["script", "-qfc", f"orca --debug-file=/dev/tty -u {prefs}", self.log], "orca.log",
