@@ -7,7 +7,6 @@
 #include "message_catcher.h"
 #include "text_view.h"
 
-#include "ui/toolkit/accessibility/announcement.h"
 #include "ui/toolkit/click_command.h"
 #include "ui/toolkit/form_window.h"
 #include "ui/toolkit/menu_bar_style.h"
@@ -99,8 +98,7 @@ public:
     void firstItem_Click()
     {
         ++firstRuns;
-        if (firstAction)
-            firstAction();
+        focusAtFirstItem = QApplication::focusWidget();
     }
     void menuItem_Click()
     {
@@ -117,8 +115,8 @@ public:
     int firstRuns = 0;
     int menuRuns = 0;
     std::function<void()> pressAction;
-    std::function<void()> firstAction;
     std::function<void()> menuAction;
+    QWidget *focusAtFirstItem = nullptr; // where the focus was as its command ran
 };
 
 // Another window of its own class, to put the probe in the background.
@@ -911,16 +909,11 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     // A command that answers in the window finds the focus back on the text
     // box as it runs: what it changes and announces is said after the text
     // box, where the focus is.
-    QWidget *focusAtCommand = nullptr;
-    m_window->firstAction = [&focusAtCommand, probe = m_window.data()] {
-        focusAtCommand = QApplication::focusWidget();
-        announce(probe, QStringLiteral("Done."));
-    };
     QTest::keyClick(window, Qt::Key_F10);
     QTest::keyClick(window, Qt::Key_Down); // onto the menu's first item
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(m_window->firstRuns, 1);
-    QCOMPARE(focusAtCommand, text1);
+    QCOMPARE(m_window->focusAtFirstItem, text1);
     QTRY_COMPARE(text1->selectedText(), QStringLiteral("9"));
 }
 

@@ -40,9 +40,11 @@ MenuBar::MenuBar(QWidget *parent)
     // While a chosen item's command runs, the focus may go straight from the
     // bar to a message box the command shows (handOverToBox).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (now == this && old != nullptr && old->window() == window())
+        if (old == nullptr || now == nullptr)
+            return; // the application's focus came or went, not the bar's
+        if (now == this && old->window() == window())
             m_focusBefore = old;
-        else if (old == this && now != nullptr && now->window() != window() && m_commandRunning)
+        else if (old == this && m_commandRunning && now->window() != window())
             handOverToBox();
     });
 }
