@@ -13,6 +13,8 @@
 #    virtual X server, where message boxes are drawn with their button icons.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/lib/common.sh
+. scripts/lib/x_server.sh
 runs=${1:-30}
 scripts/steps/setup.sh bench
 cmake --preset bench >/dev/null
@@ -20,8 +22,6 @@ cmake --build --preset bench
 
 echo "=== number core"
 build/bench/bench/number_bench --benchmark_min_time=0.5
-. scripts/lib/common.sh
-. scripts/lib/x_server.sh
 work=$(mktemp -d)
 at_exit 'rm -rf "$work"'
 start_x_server "$work" -screen 0 1280x800x24

@@ -48,9 +48,9 @@ else
     cp $files tests/packaging/validate_appstream.sh "$scratch/in/"
     chown -R "$builder:" "$scratch" 2>/dev/null || true
     suppressed=out-of-date-standards-version,appstream-metadata-validation-failed
-    # shellcheck disable=SC2016 # $1 is the root, for mmdebstrap's hooks
     validity= # as for the tarballs (scripts/lib/debian_tools.sh)
     [ "$suite" != sid ] || validity='Acquire::Check-Valid-Until "false"'
+    # shellcheck disable=SC2016 # $1 is the root, for mmdebstrap's hooks
     as_builder mmdebstrap --quiet --mode=unshare --variant=apt --include=lintian,appstream \
         ${validity:+--aptopt="$validity"} "$suite" /dev/null \
         --customize-hook="copy-in $scratch/in /" \

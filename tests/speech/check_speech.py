@@ -378,7 +378,7 @@ def menu_runs(count):
     """The steps into the Perpendicular window, then Help chosen from its menu
     count times in a row: a message box the menu bar opens is to be heard
     first, never after the text box underneath. The eighth and later show
-    the box of their own."""
+    a message box of their own."""
     opened = STEPS.index(("Return", in_a_new_window(PERPEND, "Line 2 y(2)", "8"), None))
     into_line_2_y1 = STEPS[:opened + 2]
     return into_line_2_y1 + [step for run in range(1, count + 1)
@@ -527,10 +527,11 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
                 print(f"{keys}: {heard}\n    display: {session.display.shown_in_step}")
             return failures, steps_run, True
         failed_in_a_row = 0
-        if isinstance(session.display, NoDisplay):
+        braille_checked = not isinstance(session.display, NoDisplay)
+        if not braille_checked:
             print(f"braille: not checked: {session.display.reason}", flush=True)
         for number, (keys, expected, shown) in enumerate(steps, start=1):
-            shown = None if isinstance(session.display, NoDisplay) else on_display(expected, shown)
+            shown = on_display(expected, shown) if braille_checked else None
             steps_run += 1
             heard = heard_after(session, keys, expected, shown)
             problem = difference(expected, heard)
@@ -548,7 +549,6 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
                 # no longer listens: each step would wait its whole bound.
                 failures.append(f"{desktop}, {cells} cells: gave up after {GIVE_UP_AFTER} failed steps in a row")
                 break
-        braille_checked = not isinstance(session.display, NoDisplay)
     finally:
         if failures and hasattr(session.desktop, "server_state"):
             print(f"({session.desktop.server_state(session)})", flush=True)

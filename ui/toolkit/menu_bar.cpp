@@ -86,8 +86,9 @@ void MenuBar::leave()
 
 void MenuBar::runChosen(MenuAnswer answer, const std::function<void()> &command)
 {
+    // Chosen with the mouse, the bar never had the focus: it stays on its control.
     if (answer == MenuAnswer::InTheWindow || !hasFocus()) {
-        leave(); // chosen with the mouse, the focus never left its control
+        leave();
         command();
         return;
     }
@@ -101,11 +102,11 @@ void MenuBar::runChosen(MenuAnswer answer, const std::function<void()> &command)
 
 void MenuBar::handOverToBox()
 {
-    // The message box has the focus and its window is the active one: the control
-    // the bar came from becomes its own window's focus again without taking
-    // the keyboard, so that nothing is reported of it now, and it has the
-    // focus back, its value selected as it was, when the message box closes and the
-    // window is active again.
+    // The message box has the focus and its window is the active one: the
+    // control the bar came from becomes its own window's focus again without
+    // taking the keyboard, so that nothing is reported of it now, and it has
+    // the focus back, its value selected as it was, when the message box
+    // closes and the window is active again.
     if (!m_focusBefore.isNull() && m_focusBefore->isVisible() && !m_focusBefore->isActiveWindow())
         m_focusBefore->setFocus(Qt::MenuBarFocusReason);
 }

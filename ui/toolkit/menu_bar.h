@@ -10,6 +10,12 @@
 
 namespace toolkit {
 
+// How a menu item's command answers the student.
+enum class MenuAnswer {
+    InTheWindow,   // it changes the window (and may announce what it did)
+    InAMessageBox, // it shows a message box
+};
+
 // The menu bar of a form window, and the one owner of its keyboard mode.
 //
 // Alt alone enters and leaves it as Qt has it. F10, anywhere in the window,
@@ -39,12 +45,6 @@ namespace toolkit {
 //    run.
 // A chosen item is no longer the bar's current one while its command runs:
 // not drawn highlighted, not reported to assistive technology as focused.
-// How a menu item's command answers the student.
-enum class MenuAnswer {
-    InTheWindow,   // it changes the window (and may announce what it did)
-    InAMessageBox, // it shows a message box
-};
-
 class MenuBar : public QMenuBar
 {
     Q_OBJECT
