@@ -26,7 +26,14 @@ as_builder() {
     if [ "$(id -un)" = "$builder" ]; then
         "$@"
     else
-        runuser -u "$builder" -- env HOME="$(getent passwd "$builder" | cut -d: -f6)" "$@"
+        # From the build user's home: sbuild, for one, stops where that user
+        # cannot enter the folder it was started in (a checkout in a folder
+        # of mode 0700, as mktemp -d makes). Every path given is absolute.
+        (
+            home=$(getent passwd "$builder" | cut -d: -f6)
+            cd "$home"
+            runuser -u "$builder" -- env HOME="$home" "$@"
+        )
     fi
 }
 

@@ -533,10 +533,15 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
         for number, (keys, expected, shown) in enumerate(steps, start=1):
             shown = on_display(expected, shown) if braille_checked else None
             steps_run += 1
+            step_start = session.log_position()
             heard = heard_after(session, keys, expected, shown)
             problem = difference(expected, heard)
             if problem is None and shown is not None:
                 problem = shown.problem(session.display, session.display.shown_in_step)
+                if problem is not None:
+                    # Whether Orca held the display then, in its own words.
+                    print("     Orca's braille in this step:\n       "
+                          + "\n       ".join(session.braille_said_since(step_start) or ["(nothing)"]))
             print(f"{'ok  ' if problem is None else 'FAIL'} {number:2} {keys}: {heard}\n"
                   f"     display: {session.display.current()}", flush=True)
             if problem is not None:
@@ -552,7 +557,8 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
     finally:
         if failures and hasattr(session.desktop, "server_state"):
             print(f"({session.desktop.server_state(session)})", flush=True)
-        session.stop()
+        # Under autopkgtest, a failed run's logs go with its artifacts.
+        session.stop(keep_logs_in=os.environ.get("AUTOPKGTEST_ARTIFACTS") if failures else None)
     return failures, steps_run, braille_checked
 
 

@@ -233,7 +233,25 @@ class OrcaSession:
     def log_position(self):
         return os.path.getsize(self.log)
 
-    def stop(self):
+    def braille_said_since(self, position):
+        """Orca's own account of its braille since a position in its log:
+        whether it holds the display, idles or lost it (its BRAILLE: lines,
+        less the cells it wrote, which the display shows anyway)."""
+        try:
+            with open(self.log, "rb") as log:
+                log.seek(position)
+                lines = log.read().decode("utf-8", "replace").splitlines()
+        except FileNotFoundError:
+            return []
+        wanted = ("BRAILLE: Attempting", "BRAILLE: Idling", "BRAILLE: De-idle", "BRAILLE: Is running",
+                  "BRAILLE: Need to", "BRAILLE: could", "BRAILLE: BrlTTY", "BRAILLE: Disabling",
+                  "BRAILLE: Initializ", "BRAILLE: TTY", "BRAILLE: Connection", "Braille initialization failed",
+                  "BRAILLE: Braille is idle", "BRAILLE: Priority", "'No focus'")
+        return [line.strip() for line in lines if any(word in line for word in wanted)]
+
+    def stop(self, keep_logs_in=None):
+        """Ends the session; with keep_logs_in, a folder, first copies its
+        logs there (Orca's, BRLTTY's, the desktop's) to read after a failure."""
         if self.display is not None:
             self.display.stop()
         end_processes(self.processes, self.env["HOME"])
@@ -241,6 +259,11 @@ class OrcaSession:
         kept_log = os.environ.get("SLOPOMETER_ORCA_LOG")
         if kept_log and os.path.exists(getattr(self, "log", "")):
             shutil.copy(self.log, kept_log)  # what Orca did, event by event, to read after a failure
+        if keep_logs_in:
+            kept = os.path.join(keep_logs_in, os.path.basename(self.folder))
+            shutil.copytree(self.folder, kept, ignore=shutil.ignore_patterns("home", "run", "*.sock"),
+                            dirs_exist_ok=True)
+            print(f"(the session's logs are kept in {kept})", flush=True)
         shutil.rmtree(self.folder, ignore_errors=True)
         if getattr(self, "turn", None) is not None:
             os.close(self.turn)  # the next check's turn

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace toolkit {
 
 MessageButtonAccessible::MessageButtonAccessible(QAbstractButton *button)
@@ -54,10 +56,16 @@ MessageButtonAccessible::relations(QAccessible::Relation match) const
     auto found = QAccessibleWidget::relations(match);
     if ((match & QAccessible::Label) == 0)
         return found;
-    // Qt has found the labels beside the button; these are the others.
+    // Qt 6.4 finds only the labels beside the button, Qt 6.11 the message
+    // box's text too: each label is given once, or a screen reader reads it twice.
     for (QLabel *label : button()->window()->findChildren<QLabel *>()) {
-        if (label->buddy() == button() && label->parentWidget() != button()->parentWidget())
-            found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+        if (label->buddy() != button())
+            continue;
+        QAccessibleInterface *labelInterface = QAccessible::queryAccessibleInterface(label);
+        const bool known = std::any_of(found.cbegin(), found.cend(),
+                                       [labelInterface](const auto &pair) { return pair.first == labelInterface; });
+        if (!known)
+            found.append({labelInterface, QAccessible::Label});
     }
     return found;
 }
