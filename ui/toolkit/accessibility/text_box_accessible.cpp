@@ -9,7 +9,6 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <array>
 
 namespace toolkit {
 
@@ -139,15 +138,23 @@ QRect TextBoxAccessible::characterRect(int offset) const
 
 int TextBoxAccessible::offsetAtPoint(const QPoint &point) const
 {
-    // The text box lays its text out once and finds the nearest cursor position
-    // in it; the character at the point is the one before that position or
-    // the one after, whichever holds the point first. Two rectangles, not
-    // one per character: a long pasted value must not make this quadratic.
-    const int nearest = box()->cursorPositionAt(box()->mapFromGlobal(point));
-    const std::array<int, 2> candidates {nearest - 1, nearest};
-    const auto *hit = std::find_if(candidates.begin(), candidates.end(),
-                                   [this, &point](int offset) { return characterRect(offset).contains(point); });
-    return hit != candidates.end() ? *hit : -1;
+    // The text box lays its text out once and finds the nearest cursor
+    // position in it. Its layout places characters to a fraction of a pixel,
+    // the rectangles reported above to whole pixels, so in some fonts the
+    // two disagree by a character near an edge: from the character after
+    // that position, step towards the point until a rectangle holds it. One
+    // or two steps, not one per character: a long pasted value must not
+    // make this quadratic.
+    const int size = static_cast<int>(box()->text().size());
+    if (size == 0)
+        return -1;
+    int offset = std::clamp(box()->cursorPositionAt(box()->mapFromGlobal(point)), 0, size - 1);
+    QRect drawn = characterRect(offset);
+    while (point.x() < drawn.left() && offset > 0)
+        drawn = characterRect(--offset);
+    while (point.x() > drawn.right() && offset < size - 1)
+        drawn = characterRect(++offset);
+    return drawn.contains(point) ? offset : -1;
 }
 
 void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
