@@ -17,6 +17,7 @@ import tempfile
 import time
 
 from braille_display import BrailleDisplay, BrailleUnavailable, NoDisplay
+from brlapi_standin import BrlapiStandIn
 from desktops import desktop_named
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
@@ -189,9 +190,18 @@ class OrcaSession:
             try:
                 orca_env = dict(self.env, **self.display.start())
             except BrailleUnavailable as reason:
-                # The speech is still checked; the braille part says why it is not.
+                # BRLTTY 6.9 has no virtual driver: a BrlAPI server of the
+                # check's own stands in for BRLTTY, and Orca writes to it as
+                # to BRLTTY. Where even that cannot listen, the speech is
+                # still checked, and the braille part says why it is not.
                 self.display.stop()
-                self.display = NoDisplay(str(reason))
+                print(f"braille: {reason}; read through a BrlAPI server of the check's own instead", flush=True)
+                self.display = BrlapiStandIn(self.folder, self.braille_cells)
+                try:
+                    orca_env = dict(self.env, **self.display.start())
+                except BrailleUnavailable as no_stand_in:
+                    self.display.stop()
+                    self.display = NoDisplay(f"{reason}; {no_stand_in}")
         self.log = os.path.join(self.folder, "orca-debug.out")
         # Orca flushes its debug file only at exit, unless it is a terminal.
         self._start(["script", "-qfc", f"orca --debug-file=/dev/tty -u {prefs}", self.log], "orca.log",
