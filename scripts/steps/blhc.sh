@@ -8,13 +8,14 @@
 #   scripts/steps/blhc.sh LOG
 #
 # One rule, by name: cmake_automoc_macro_probe. For AUTOMOC, CMake asks the
-# compiler for its predefined macros (c++ ... -dM -E -c CMakeCXXCompilerABI.cpp):
-# preprocessing alone, which makes no object, and which blhc 0.13 takes for a
-# compile line without CPPFLAGS (-D_FORTIFY_SOURCE=2), as it is on Debian 13
-# and unstable, whose CMake writes the command into the log.
+# compiler for its predefined macros (c++ ... -dM -E -c CMakeCXXCompilerABI.cpp,
+# without -c from CMake 4): preprocessing alone, which makes no object, and
+# which blhc 0.13 takes for a compile line without CPPFLAGS
+# (-D_FORTIFY_SOURCE=2), as it is on Debian 13 and unstable, whose CMake
+# writes the command into the log.
 set -eu
 log=$1
-cmake_automoc_macro_probe='.* -dM -E -c /usr/share/cmake-[0-9.]+/Modules/CMakeCXXCompilerABI\.cpp .*'
+cmake_automoc_macro_probe='.* -dM -E (-c )?/usr/share/cmake-[0-9.]+/Modules/CMakeCXXCompilerABI\.cpp .*'
 status=0
 blhc --ignore-line "$cmake_automoc_macro_probe" "$log" || status=$?
 [ $status -eq 0 ] || { echo "FAIL: blhc: hardening flags missing in $(basename "$log") (above; exit status $status)"; exit 1; }

@@ -30,8 +30,11 @@ cppflags="-Wdate-time -D_FORTIFY_SOURCE=2"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-# Compile lines; CMake's probes for the compiler's own macros (-dM -E) make no object.
-compile_lines=$(grep -E '(^|&& )(/usr/bin/)?c\+\+ .* -c ' "$log" | grep -v -e ' -dM -E ' || true)
+# Compile lines, by c++ or g++, with the target's triplet before it where
+# dpkg names the compiler so (x86_64-linux-gnu-g++ on unstable); CMake's
+# probes for the compiler's own macros (-dM -E) make no object.
+compiler='(/usr/bin/)?([a-z0-9_]+-linux-gnu-)?[cg]\+\+(-[0-9.]+)?'
+compile_lines=$(grep -E "(^|&& )$compiler .* -c " "$log" | grep -v -e ' -dM -E ' || true)
 [ -n "$compile_lines" ] || fail "no compile lines in $log (a build log of dh's verbose CMake build)"
 if echo "$compile_lines" | awk '{ for (i = 1; i <= NF; i++) if ($i == "-Werror") found = 1 } END { exit !found }'; then
     fail "warnings are errors in a distribution's build (-Werror)"

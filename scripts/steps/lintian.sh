@@ -25,6 +25,14 @@
 #    validates the installed metadata in the same root first, through
 #    tests/packaging/validate_appstream.sh, which accepts that one warning
 #    and fails on any other.
+# Unstable's lintian (2.143) says three more, pedantic ones, for the same
+# reason, and is told to leave them out too:
+#  - package-uses-old-debhelper-compat-version: compat 14 is not stable in
+#    Debian 12's debhelper;
+#  - redundant-priority-optional-field and
+#    redundant-rules-requires-root-no-field: dpkg assumes both only from
+#    Debian 13 on; Debian 12's dpkg takes Rules-Requires-Root to be
+#    binary-targets where it is not written.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib/common.sh
@@ -48,6 +56,7 @@ else
     cp $files tests/packaging/validate_appstream.sh "$scratch/in/"
     chown -R "$builder:" "$scratch" 2>/dev/null || true
     suppressed=out-of-date-standards-version,appstream-metadata-validation-failed
+    [ "$suite" != sid ] || suppressed=$suppressed,package-uses-old-debhelper-compat-version,redundant-priority-optional-field,redundant-rules-requires-root-no-field
     validity= # as for the tarballs (scripts/lib/debian_tools.sh)
     [ "$suite" != sid ] || validity='Acquire::Check-Valid-Until "false"'
     # shellcheck disable=SC2016 # $1 is the root, for mmdebstrap's hooks

@@ -60,6 +60,9 @@ class NoDisplay:
     def begin_step(self):
         pass
 
+    def written_by_a_client(self):
+        return True  # nothing to wait for
+
     def current(self):
         return "(braille not checked)"
 
@@ -147,6 +150,12 @@ class BrailleDisplay:
                 if match:
                     with self._lock:
                         self.shown.append(Shown(self._text, match.group(1)))
+
+    def written_by_a_client(self):
+        """Whether a client (Orca) has shown anything on the display yet:
+        anything but BRLTTY's own screen ("no screen") and its banner."""
+        with self._lock:
+            return any(shown.text.strip() != "no screen" and not BANNER.match(shown.text) for shown in self.shown)
 
     def begin_step(self):
         with self._lock:

@@ -268,6 +268,11 @@ class BrlapiStandIn:
         finally:
             probe.close()
 
+    def written_by_a_client(self):
+        """Whether a client (Orca) has shown anything on the display yet."""
+        with self._lock:
+            return any(shown.text.strip() for shown in self.shown)
+
     def begin_step(self):
         with self._lock:
             self._step_start = len(self.shown)

@@ -483,17 +483,17 @@ def phoneme_problems():
 
 def start_session(cells, desktop):
     """A session with Orca listening and a braille display of so many cells.
-    Now and then Orca does not say that it is on within the wait, when
-    sessions follow each other closely; it is given one more start in a new
-    session."""
+    Now and then, when sessions follow each other closely, Orca does not say
+    that it is on within the wait, or does not reach the braille display; it
+    is given one more start in a new session."""
     speech_files = os.path.dirname(os.path.abspath(__file__))
     session = OrcaSession(speech_files, braille_cells=cells, desktop=desktop)
     try:
         session.start()
         return session
     except TimeoutError as problem:
-        print(f"Orca did not start ({problem}); starting a new session")
-        session.stop()
+        print(f"the session did not start ({problem}); starting a new session", flush=True)
+        session.stop(keep_logs_in=os.environ.get("AUTOPKGTEST_ARTIFACTS"))
     session = OrcaSession(speech_files, braille_cells=cells, desktop=desktop)
     try:
         session.start()

@@ -207,6 +207,15 @@ class OrcaSession:
         self._start(["script", "-qfc", f"orca --debug-file=/dev/tty -u {prefs}", self.log], "orca.log",
                     env=orca_env)
         poll(lambda: "Screen reader on." in self.spoken_since(0)[1], 60, "Orca to say 'Screen reader on.'")
+        # Orca shows that on the braille display too. A session whose Orca
+        # never reaches the display would fail every step's braille for a
+        # reason of the session's, not the program's: it is started again.
+        try:
+            poll(self.display.written_by_a_client if self.display else lambda: True, 15,
+                 "Orca to write to the braille display")
+        except TimeoutError as problem:
+            said = "; ".join(self.braille_said_since(0)) or "nothing of its braille"
+            raise TimeoutError(f"{problem}; Orca said: {said}; BRLTTY said: {self._brltty_said()}") from None
 
     def send(self, keys):
         self.desktop.send(keys)
@@ -242,6 +251,14 @@ class OrcaSession:
 
     def log_position(self):
         return os.path.getsize(self.log)
+
+    def _brltty_said(self):
+        """The last lines of BRLTTY's log, where a BRLTTY runs."""
+        try:
+            with open(os.path.join(self.folder, "brltty.log"), errors="replace") as log:
+                return " | ".join(line.strip() for line in log.read().splitlines()[-6:])
+        except FileNotFoundError:
+            return "(no BRLTTY)"
 
     def braille_said_since(self, position):
         """Orca's own account of its braille since a position in its log:
