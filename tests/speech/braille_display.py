@@ -63,6 +63,9 @@ class NoDisplay:
     def written_by_a_client(self):
         return True  # nothing to wait for
 
+    def shows_its_own_screen(self):
+        return False
+
     def current(self):
         return "(braille not checked)"
 
@@ -108,7 +111,29 @@ class BrailleDisplay:
                 time.sleep(0.05)
         self._socket.sendall(f"cells {self.cells}\n".encode())
         threading.Thread(target=self._read, daemon=True).start()
+        self._wait_for_brlapi()
         return {"BRLAPI_HOST": BRLAPI_HOST, "BRLAPI_AUTH": "none"}
+
+    def _wait_for_brlapi(self):
+        """Waits until BRLTTY's BrlAPI server answers, which it starts after
+        its driver: an Orca started before it may keep away from the display
+        for good (seen on GNOME's session, where Orca showed nothing)."""
+        path = os.path.join("/var/lib/BrlAPI", BRLAPI_HOST.lstrip(":"))
+        deadline = time.monotonic() + 15
+        while True:
+            probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                probe.connect(path)
+                return
+            except OSError:
+                if time.monotonic() > deadline or self._process.poll() is not None:
+                    with open(os.path.join(self.folder, "brltty.log"), errors="replace") as log:
+                        said = " | ".join(log.read().splitlines()[-6:])
+                    raise TimeoutError(f"BRLTTY's BrlAPI server did not answer on {path}; BRLTTY said: {said}") \
+                        from None
+                time.sleep(0.05)
+            finally:
+                probe.close()
 
     def _end_brltty(self):
         if self._process.poll() is None:
@@ -156,6 +181,11 @@ class BrailleDisplay:
         anything but BRLTTY's own screen ("no screen") and its banner."""
         with self._lock:
             return any(shown.text.strip() != "no screen" and not BANNER.match(shown.text) for shown in self.shown)
+
+    def shows_its_own_screen(self):
+        """Whether the display shows BRLTTY's own screen ("no screen"), which
+        it does where no client holds it."""
+        return self.current().text.strip() == "no screen"
 
     def begin_step(self):
         with self._lock:

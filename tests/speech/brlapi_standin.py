@@ -273,6 +273,11 @@ class BrlapiStandIn:
         with self._lock:
             return any(shown.text.strip() for shown in self.shown)
 
+    def shows_its_own_screen(self):
+        """Whether no client holds the display (which then shows a blank line)."""
+        with self._lock:
+            return self._holder() is None
+
     def begin_step(self):
         with self._lock:
             self._step_start = len(self.shown)

@@ -509,6 +509,26 @@ def start_program(session, program):
                                                   stderr=subprocess.STDOUT, start_new_session=True))
 
 
+class DisplayLost(Exception):
+    """Orca no longer holds the braille display, though it speaks each line
+    as expected: a fault of the session's (Orca and BRLTTY), not of what the
+    program gives them."""
+
+
+def run_steps_in_a_sound_session(program, desktop, cells, steps=STEPS):
+    """run_steps, given one more session where Orca loses the braille display
+    in the first (seen now and then on GNOME's session, with the speech right
+    throughout); a second loss is a failure."""
+    try:
+        return run_steps(program, desktop, cells, None, steps)
+    except DisplayLost as lost:
+        print(f"{lost}\nthe steps are run once more, in a new session", flush=True)
+    try:
+        return run_steps(program, desktop, cells, None, steps)
+    except DisplayLost as lost:
+        return [f"{lost} (in two sessions in a row)"], len(steps), True
+
+
 def run_steps(program, desktop, cells, listen, steps=STEPS):
     """The steps on a desktop with a display of so many cells; returns the
     failures and how many steps were run."""
@@ -520,7 +540,18 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
         position = session.log_position()
         start_program(session, program)
         first = f"Perpendicular Slopometer {wording('button')}."
-        poll(lambda: first in session.spoken_since(position)[1], 30, "the selection window to be heard")
+        heard = []
+
+        def first_heard():
+            nonlocal position
+            position, lines = session.spoken_since(position)
+            heard.extend(lines)
+            return first in heard
+
+        try:
+            poll(first_heard, 30, f"the selection window to be heard ({first!r})")
+        except TimeoutError as problem:
+            raise TimeoutError(f"{problem}; Orca said {heard}") from None
         if listen is not None:
             for keys in listen:
                 heard = heard_after(session, keys, [])
@@ -542,6 +573,9 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
                     # Whether Orca held the display then, in its own words.
                     print("     Orca's braille in this step:\n       "
                           + "\n       ".join(session.braille_said_since(step_start) or ["(nothing)"]))
+                    if session.display.shows_its_own_screen():
+                        raise DisplayLost(f"{desktop}, {cells} cells, step {number} ({keys}): every line heard, "
+                                          f"but the display shows its own screen, not Orca's: {problem}")
             print(f"{'ok  ' if problem is None else 'FAIL'} {number:2} {keys}: {heard}\n"
                   f"     display: {session.display.current()}", flush=True)
             if problem is not None:
@@ -554,6 +588,9 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
                 # no longer listens: each step would wait its whole bound.
                 failures.append(f"{desktop}, {cells} cells: gave up after {GIVE_UP_AFTER} failed steps in a row")
                 break
+    except BaseException:
+        failures.append("the run ended early")  # and is told by its exception
+        raise
     finally:
         if failures and hasattr(session.desktop, "server_state"):
             print(f"({session.desktop.server_state(session)})", flush=True)
@@ -579,8 +616,8 @@ def main(argv):
         run_steps(program, options.desktop, 40, options.listen)
         return 0
     if options.menu_runs:
-        failures, steps_run, braille_checked = run_steps(program, options.desktop, 40, None,
-                                                         menu_runs(options.menu_runs))
+        failures, steps_run, braille_checked = run_steps_in_a_sound_session(program, options.desktop, 40,
+                                                                            menu_runs(options.menu_runs))
         for failure in failures:
             print("FAIL:", failure)
         print(f"menu runs: {steps_run - len(failures)} steps passed, {len(failures)} failed; braille: "
@@ -593,7 +630,7 @@ def main(argv):
     checks = len(box_names())
     braille = "checked"
     for cells in sizes:
-        run_failures, steps_run, braille_checked = run_steps(program, options.desktop, cells, None)
+        run_failures, steps_run, braille_checked = run_steps_in_a_sound_session(program, options.desktop, cells)
         failures += run_failures
         checks += steps_run + (1 if steps_run < len(STEPS) else 0)  # a run given up is one failure more
         if not braille_checked:
