@@ -31,7 +31,7 @@ as_builder() {
         # of mode 0700, as mktemp -d makes). Every path given is absolute.
         (
             home=$(getent passwd "$builder" | cut -d: -f6)
-            cd "$home"
+            cd "$home" || exit 1
             runuser -u "$builder" -- env HOME="$home" "$@"
         )
     fi
