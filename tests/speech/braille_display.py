@@ -73,14 +73,36 @@ class NoDisplay:
         pass
 
 
-class BrailleDisplay:
-    def __init__(self, folder, env, cells):
-        self.folder = folder
-        self.env = env
-        self.cells = cells
+class RecordedDisplay:
+    """Every state a display has shown, in order, and where the check's
+    current step began among them; filled by a reader thread."""
+
+    def __init__(self):
         self.shown = []  # every state of the display, in order
         self._step_start = 0
         self._lock = threading.Lock()
+
+    def begin_step(self):
+        with self._lock:
+            self._step_start = len(self.shown)
+
+    @property
+    def shown_in_step(self):
+        """Every state of the display since the step began."""
+        with self._lock:
+            return self.shown[self._step_start:]
+
+    def current(self):
+        with self._lock:
+            return self.shown[-1] if self.shown else Shown("", "")
+
+
+class BrailleDisplay(RecordedDisplay):
+    def __init__(self, folder, env, cells):
+        super().__init__()
+        self.folder = folder
+        self.env = env
+        self.cells = cells
         self._socket = None
         self._process = None
         self._text = ""
@@ -186,20 +208,6 @@ class BrailleDisplay:
         """Whether the display shows BRLTTY's own screen ("no screen"), which
         it does where no client holds it."""
         return self.current().text.strip() == "no screen"
-
-    def begin_step(self):
-        with self._lock:
-            self._step_start = len(self.shown)
-
-    @property
-    def shown_in_step(self):
-        """Every state of the display since the step began."""
-        with self._lock:
-            return self.shown[self._step_start:]
-
-    def current(self):
-        with self._lock:
-            return self.shown[-1] if self.shown else Shown("", "")
 
     def pan_forward(self):
         """Presses the display's key that pans forward; returns what it then

@@ -42,7 +42,7 @@ import sys
 import threading
 import time
 
-from braille_display import BrailleUnavailable, Shown
+from braille_display import BrailleUnavailable, RecordedDisplay, Shown
 
 # Where libbrlapi finds a local server's socket for host ":N" (its
 # BRLAPI_SOCKETPATH, as Debian builds it): a folder open to every user, as
@@ -198,16 +198,14 @@ class _Client:
         return False
 
 
-class BrlapiStandIn:
+class BrlapiStandIn(RecordedDisplay):
     def __init__(self, folder, cells):
+        super().__init__()
         self.folder = folder
         self.cells = cells
-        self.shown = []  # every state of the display, in order
         self.requests = []  # the kinds of request clients made, each once, in order
         self.versions = []  # the protocol version each client said it speaks
         self.path = None
-        self._step_start = 0
-        self._lock = threading.Lock()
         self._clients = []
         self._listener = None
         self._entries = 0
@@ -277,20 +275,6 @@ class BrlapiStandIn:
         """Whether no client holds the display (which then shows a blank line)."""
         with self._lock:
             return self._holder() is None
-
-    def begin_step(self):
-        with self._lock:
-            self._step_start = len(self.shown)
-
-    @property
-    def shown_in_step(self):
-        """Every state of the display since the step began."""
-        with self._lock:
-            return self.shown[self._step_start:]
-
-    def current(self):
-        with self._lock:
-            return self.shown[-1]
 
     def pan_forward(self):
         """Presses the display's key that pans forward, for the client that
