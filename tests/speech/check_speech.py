@@ -496,7 +496,8 @@ def start_session(cells, desktop):
         session.stop(keep_logs_in=os.environ.get("AUTOPKGTEST_ARTIFACTS"))
     session = OrcaSession(speech_files, braille_cells=cells, desktop=desktop)
     try:
-        session.start()
+        # The second time, the steps tell whether the display is Orca's.
+        session.start(wait_for_braille=False)
     except BaseException:
         session.stop()
         raise

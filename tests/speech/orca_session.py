@@ -177,7 +177,7 @@ class OrcaSession:
                                                     "the session bus")
         assert bus.poll() is None, "the session bus ended at once"
 
-    def start(self):
+    def start(self, wait_for_braille=True):
         self._wait_for_turn()
         self.desktop.start(self, poll)
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi.log")
@@ -210,9 +210,10 @@ class OrcaSession:
         # Orca shows that on the braille display too. A session whose Orca
         # never reaches the display would fail every step's braille for a
         # reason of the session's, not the program's: it is started again.
+        if not wait_for_braille or self.display is None:
+            return
         try:
-            poll(self.display.written_by_a_client if self.display else lambda: True, 15,
-                 "Orca to write to the braille display")
+            poll(self.display.written_by_a_client, 15, "Orca to write to the braille display")
         except TimeoutError as problem:
             said = "; ".join(self.braille_said_since(0)) or "nothing of its braille"
             raise TimeoutError(f"{problem}; Orca said: {said}; BRLTTY said: {self._brltty_said()}") from None
