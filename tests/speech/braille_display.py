@@ -16,15 +16,27 @@ import subprocess
 import threading
 import time
 
-# BrlAPI on a local socket, /var/lib/BrlAPI/37 (a folder open to every user,
-# as a sticky one): a clean testbed may run with no network, not even the
-# loopback interface. Speech checks take turns on a machine, so one display at
-# a time listens there.
+# Where libbrlapi finds a local server's socket for host ":N" (its
+# BRLAPI_SOCKETPATH, as Debian builds it): a folder open to every user, as
+# a sticky one.
+SOCKET_FOLDER = "/var/lib/BrlAPI"
+# BrlAPI on a local socket, SOCKET_FOLDER/37: a clean testbed may run with no
+# network, not even the loopback interface. Speech checks take turns on a
+# machine, so one display at a time listens there.
 BRLAPI_HOST = ":37"
 VISUAL = re.compile(r'^Visual "(.*)"\r?$')
 BRAILLE = re.compile(r'^Braille "(.*)"\r?$')
 # BRLTTY's own banner (its name and version) before a client writes.
 BANNER = re.compile(r"^BRLTTY \d")
+
+
+def brltty_said(folder):
+    """The last lines of the log of the BRLTTY started in a session's folder."""
+    try:
+        with open(os.path.join(folder, "brltty.log"), errors="replace") as log:
+            return " | ".join(line.strip() for line in log.read().splitlines()[-6:])
+    except FileNotFoundError:
+        return "(no BRLTTY)"
 
 
 def unescape(text):
@@ -140,7 +152,7 @@ class BrailleDisplay(RecordedDisplay):
         """Waits until BRLTTY's BrlAPI server answers, which it starts after
         its driver: an Orca started before it may keep away from the display
         for good (seen on GNOME's session, where Orca showed nothing)."""
-        path = os.path.join("/var/lib/BrlAPI", BRLAPI_HOST.lstrip(":"))
+        path = os.path.join(SOCKET_FOLDER, BRLAPI_HOST.lstrip(":"))
         deadline = time.monotonic() + 15
         while True:
             probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
@@ -149,10 +161,8 @@ class BrailleDisplay(RecordedDisplay):
                 return
             except OSError:
                 if time.monotonic() > deadline or self._process.poll() is not None:
-                    with open(os.path.join(self.folder, "brltty.log"), errors="replace") as log:
-                        said = " | ".join(log.read().splitlines()[-6:])
-                    raise TimeoutError(f"BRLTTY's BrlAPI server did not answer on {path}; BRLTTY said: {said}") \
-                        from None
+                    raise TimeoutError(f"BRLTTY's BrlAPI server did not answer on {path}; "
+                                       f"BRLTTY said: {brltty_said(self.folder)}") from None
                 time.sleep(0.05)
             finally:
                 probe.close()

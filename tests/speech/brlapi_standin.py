@@ -42,12 +42,8 @@ import sys
 import threading
 import time
 
-from braille_display import BrailleUnavailable, RecordedDisplay, Shown
+from braille_display import SOCKET_FOLDER, BrailleUnavailable, RecordedDisplay, Shown
 
-# Where libbrlapi finds a local server's socket for host ":N" (its
-# BRLAPI_SOCKETPATH, as Debian builds it): a folder open to every user, as
-# a sticky one.
-SOCKET_FOLDER = "/var/lib/BrlAPI"
 # Host numbers tried in turn; a BRLTTY of a parallel run listens on :37.
 HOSTS = range(40, 100)
 

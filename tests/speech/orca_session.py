@@ -16,7 +16,7 @@ import subprocess
 import tempfile
 import time
 
-from braille_display import BrailleDisplay, BrailleUnavailable, NoDisplay
+from braille_display import BrailleDisplay, BrailleUnavailable, NoDisplay, brltty_said
 from brlapi_standin import BrlapiStandIn
 from desktops import desktop_named
 
@@ -216,7 +216,7 @@ class OrcaSession:
             poll(self.display.written_by_a_client, 15, "Orca to write to the braille display")
         except TimeoutError as problem:
             said = "; ".join(self.braille_said_since(0)) or "nothing of its braille"
-            raise TimeoutError(f"{problem}; Orca said: {said}; BRLTTY said: {self._brltty_said()}") from None
+            raise TimeoutError(f"{problem}; Orca said: {said}; BRLTTY said: {brltty_said(self.folder)}") from None
 
     def send(self, keys):
         self.desktop.send(keys)
@@ -252,14 +252,6 @@ class OrcaSession:
 
     def log_position(self):
         return os.path.getsize(self.log)
-
-    def _brltty_said(self):
-        """The last lines of BRLTTY's log, where a BRLTTY runs."""
-        try:
-            with open(os.path.join(self.folder, "brltty.log"), errors="replace") as log:
-                return " | ".join(line.strip() for line in log.read().splitlines()[-6:])
-        except FileNotFoundError:
-            return "(no BRLTTY)"
 
     def braille_said_since(self, position):
         """Orca's own account of its braille since a position in its log:
