@@ -18,6 +18,7 @@ import time
 import traceback
 
 from gnome_session import SCREEN, GnomeSession, poll
+from screenshot_portal import ScreenshotPortal
 
 
 MODES = {"wayland": "wayland", "xwayland": "xcb"}
@@ -58,6 +59,44 @@ class Image:
                 for x in range(max(left, 0), min(left + width, self.width))]
 
 
+def changed_pixels(before, after):
+    """Where two screenshots of the same screen differ."""
+    row = 3 * before.width
+    changed = set()
+    for y in range(before.height):
+        a, b = before.data[y * row:(y + 1) * row], after.data[y * row:(y + 1) * row]
+        if a != b:
+            changed.update((x, y) for x in range(before.width) if a[3 * x:3 * x + 3] != b[3 * x:3 * x + 3])
+    return changed
+
+
+def outline(x, y, width, height, corner=3):
+    """The pixels along a rectangle's edges, its rounded corners left out."""
+    return ([(i, j) for i in range(x + corner, x + width - corner) for j in (y, y + height - 1)]
+            + [(i, j) for j in range(y + corner, y + height - corner) for i in (x, x + width - 1)])
+
+
+def client_area_origin(changed, boxes):
+    """The offset that puts the edges of the given boxes (x, y, width,
+    height, within the window) on changed pixels and the pixels just outside
+    them on unchanged ones, and how well it does, from 0 to 1: the one that
+    does best. Each changed pixel is tried as the middle of the first box's
+    left edge."""
+    edges = [pixel for box in boxes for pixel in outline(*box)]
+    outside = [pixel for x, y, w, h in boxes for pixel in outline(x - 1, y - 1, w + 2, h + 2)]
+    x, y, _, height = boxes[0]
+    best, best_score = None, 0.0
+    for px, py in changed:
+        ox, oy = px - x, py - y - height // 2
+        on = sum((ox + i, oy + j) in changed for i, j in edges) / len(edges)
+        if on <= best_score:
+            continue
+        score = on - sum((ox + i, oy + j) in changed for i, j in outside) / len(outside)
+        if score > best_score:
+            best, best_score = (ox, oy), score
+    return best, best_score
+
+
 def ground_and_text(pixels):
     """The commonest colour, and the one that stands out most from it."""
     counts = {}
@@ -92,13 +131,12 @@ class Check:
         global pyatspi, Gio, GLib
         import pyatspi
         from gi.repository import Gio, GLib
+        global KEYSYMS
         from desktops import KEYSYMS, RemoteKeyboard
         self.keyboard = RemoteKeyboard(self.session.env["DBUS_SESSION_BUS_ADDRESS"], poll)
         # GNOME Shell starts in its overview, over every window.
         self.keyboard.tap([KEYSYMS["Escape"]])
-        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        # GNOME Shell takes screenshots for a few callers only, known by their bus names.
-        Gio.bus_own_name_on_connection(self.bus, "org.gnome.Screenshot", Gio.BusNameOwnerFlags.NONE, None, None)
+        self.screen = ScreenshotPortal()
 
     def stop(self):
         self.session.stop()
@@ -134,6 +172,8 @@ class Check:
                    "the focus in the Parallel Lines window")
         time.sleep(1)  # the window painted, and laid out for its font
         self.origin = self.extents(window)[:2]
+        self.client = self.find_client_area(window, box)
+        print(f"    (the window's client area is at {self.client} on the screen)", flush=True)
         return process, window, box
 
     def close(self, process):
@@ -162,23 +202,32 @@ class Check:
     def text_height(self, box):
         return box.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)[3]
 
-    def shoot_window(self, name):
-        """The focused window, frame and all, and where its client area starts in the picture."""
-        path = os.path.join(self.folder, name + ".png")
-        ok, _ = self.bus.call_sync("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
-                                   "org.gnome.Shell.Screenshot", "ScreenshotWindow",
-                                   GLib.Variant("(bbbs)", (False, False, False, path)), None, 0, 10000,
-                                   None).unpack()
-        if not ok:
-            raise RuntimeError("GNOME Shell took no screenshot of the window")
-        return Image(path)
+    def shoot(self, name):
+        """The whole screen, as the desktop's screenshot portal takes it."""
+        return Image(self.screen.take(os.path.join(self.folder, name + ".png")))
 
-    @staticmethod
-    def client_origin(image, window_size):
-        # The frame (mutter's for X11, Qt's own on Wayland) is as wide on the
-        # sides as at the bottom; the title bar takes the rest of the height.
-        side = (image.width - window_size[0]) // 2
-        return side, image.height - window_size[1] - side
+    def find_client_area(self, window, box):
+        """Where the window's client area is on the screen, to the pixel.
+        The screenshot portal takes the whole screen, and on Wayland no
+        program knows where its window is; so the window shows where it is:
+        Tab moves the focus from the focused box to the next, and both boxes'
+        edges change colour, where assistive technology says the boxes are.
+        Shift+Tab gives the focus back, the value selected again."""
+        before = self.shoot("focus-before")
+        self.keyboard.tap([KEYSYMS["Tab"]])
+        focused = poll(lambda: self.find(window, lambda a: a.getRole() == pyatspi.ROLE_TEXT and a != box
+                                         and a.getState().contains(pyatspi.STATE_FOCUSED)), 10,
+                       "the focus on the next box")
+        time.sleep(0.5)
+        after = self.shoot("focus-after")
+        self.keyboard.tap([KEYSYMS["shift"], KEYSYMS["Tab"]])
+        poll(lambda: box.getState().contains(pyatspi.STATE_FOCUSED) or None, 10, "the focus back on the box")
+        time.sleep(0.5)
+        origin, score = client_area_origin(changed_pixels(before, after), [self.in_window(box)[:4], self.in_window(focused)[:4]])
+        if origin is None or score < 0.9:
+            raise RuntimeError(f"the window's place on the screen was not found: of the two boxes' edges, at best "
+                               f"{score:.0%} changed colour as the focus moved (the shots: {self.folder})")
+        return origin
 
     # The checks.
 
@@ -214,9 +263,8 @@ class Check:
         line of its text. Neither may."""
         labels = []
         self.find(window, lambda a: a.getRole() == pyatspi.ROLE_LABEL and labels.append(a))
-        _, _, ww, wh = self.in_window(window)
-        image = self.shoot_window(f"captions-{mode}-{factor}")
-        ox, oy = self.client_origin(image, (ww, wh))
+        image = self.shoot(f"captions-{mode}-{factor}")
+        ox, oy = self.client
         cut = []
         for label in labels:
             x, y, w, h = self.in_window(label)
@@ -243,9 +291,8 @@ class Check:
                     f"{mode} at {factor}: the caret after typing ({cx},{cy} {cw}x{ch}) has the line's height, "
                     f"where the last character ends ({lx + lw})")
         # And that is where the text is drawn to.
-        _, _, ww, wh = self.in_window(window)
-        image = self.shoot_window(f"caret-{mode}-{factor}")
-        ox, oy = self.client_origin(image, (ww, wh))
+        image = self.shoot(f"caret-{mode}-{factor}")
+        ox, oy = self.client
         ground, _ = ground_and_text(image.region(ox + cx - 2 * ch, oy + cy, 2 * ch, ch))
         ink = [x for x in range(ox + cx - 2 * ch, ox + cx + ch) for y in range(oy + cy, oy + cy + ch)
                if 0 <= x < image.width and 0 <= y < image.height and contrast(image.pixel(x, y), ground) > 3]
@@ -301,8 +348,8 @@ class Check:
 
     def measure_look(self, mode, name, window, box):
         _, _, ww, wh = self.in_window(window)
-        image = self.shoot_window(f"look-{mode}-{name}")
-        ox, oy = self.client_origin(image, (ww, wh))
+        image = self.shoot(f"look-{mode}-{name}")
+        ox, oy = self.client
         client = image.region(ox, oy, ww, wh)
         ground, _ = ground_and_text(client)
         labels = []
