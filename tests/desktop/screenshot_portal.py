@@ -11,7 +11,6 @@ user's leave, kept in the permission store; the portal asks for it in a
 dialog the first time. The session is a private one, so it is given here,
 as the user would give it once in that dialog."""
 
-import os
 import shutil
 
 from gi.repository import Gio, GLib
