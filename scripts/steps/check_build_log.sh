@@ -34,7 +34,8 @@ fail() { echo "FAIL: $*"; failed=1; }
 # dpkg names the compiler so (x86_64-linux-gnu-g++ on unstable); CMake's
 # probes for the compiler's own macros (-dM -E) make no object.
 compiler='(/usr/bin/)?([a-z0-9_]+-linux-gnu-)?[cg]\+\+(-[0-9.]+)?'
-compile_lines=$(grep -E "(^|&& )$compiler .* -c " "$log" | grep -v -e ' -dM -E ' || true)
+# Ninja's verbose lines begin with its count ("[12/95] /usr/bin/c++ ...").
+compile_lines=$(grep -E "(^|&& |^\[[0-9]+/[0-9]+\] )$compiler .* -c " "$log" | grep -v -e ' -dM -E ' || true)
 [ -n "$compile_lines" ] || fail "no compile lines in $log (a build log of dh's verbose CMake build)"
 if echo "$compile_lines" | awk '{ for (i = 1; i <= NF; i++) if ($i == "-Werror") found = 1 } END { exit !found }'; then
     fail "warnings are errors in a distribution's build (-Werror)"
@@ -58,7 +59,7 @@ case $mode in
     ;;
 --nocheck)
     grep -q -E 'tests passed|Test command:' "$log" && fail "tests ran in a nocheck build"
-    grep -q -E 'Building CXX object tests/' "$log" && fail "tests were built in a nocheck build"
+    echo "$compile_lines" | grep -q -E -- ' -c [^ ]*/tests/' && fail "tests were built in a nocheck build"
     installed=$(grep -m 1 '^Package versions: ' "$log" || true)
     [ -n "$installed" ] || fail "no list of the installed packages in $log"
     for package in $(scripts/lib/needs.sh packages tests); do

@@ -32,15 +32,15 @@ expect() {
     fi
 }
 
-# Build logs as sbuild writes them for dh's verbose CMake build: a compile
-# line, the installed packages, the tests' end.
+# Build logs as sbuild writes them for dh's verbose CMake build with Ninja:
+# the installed packages, compile lines, the tests' end.
 build_log() { # file, the flags of its two compile lines, then the rest of the log
     file=$1 first=$2 second=$3
     shift 3
     {
         echo "Package versions: cmake_3.25.1-1 qt6-base-dev_6.4.2-1 ${installed:-}"
-        echo "cd /b/obj && /usr/bin/c++ -DQT_CORE_LIB $first -o a.o -c /s/a.cpp"
-        echo "cd /b/obj && /usr/bin/c++ $second -o b.o -c /s/b.cpp"
+        echo "[1/3] /usr/bin/c++ -DQT_CORE_LIB $first -o a.o -c /s/a.cpp"
+        echo "[2/3] /usr/bin/c++ $second -o b.o -c /s/${second_source:-b.cpp}"
         echo "/usr/bin/c++ -std=c++20 -dM -E -c /usr/share/cmake-3.25/Modules/CMakeCXXCompilerABI.cpp"
         for line in "$@"; do echo "$line"; done
     } >"$scratch/$file"
@@ -54,6 +54,7 @@ build_log skipped.build "$hardened" "$hardened" "window_class skipped: needs Xvf
 build_log notes.build "$hardened" "$hardened" "QWARN  : This plugin does not support raise()" "$passed"
 installed="libgtest-dev_1.12.1-0.2" build_log nocheck-with-gtest.build "$hardened" "$hardened"
 build_log nocheck.build "$hardened" "$hardened"
+second_source=tests/geometry/tst_slope.cpp build_log nocheck-with-tests.build "$hardened" "$hardened"
 checker=$source_dir/scripts/steps/check_build_log.sh
 expect 0 "a build log without a fault" '^PASS: the build log clean.build: 2 compile lines' "$checker" "$scratch/clean.build" --tests-ran
 expect fail "a build log with -Werror" '^FAIL: warnings are errors' "$checker" "$scratch/werror.build" --tests-ran
@@ -65,6 +66,8 @@ expect fail "a build log with the offscreen platform's notes" "^FAIL: the offscr
 expect 0 "a nocheck build log without a fault" '^PASS: the build log nocheck.build' "$checker" "$scratch/nocheck.build" --nocheck
 expect fail "a nocheck build that installed a test-only package" '^FAIL: libgtest-dev, which only the tests need, was installed' \
     "$checker" "$scratch/nocheck-with-gtest.build" --nocheck
+expect fail "a nocheck build that built a test" '^FAIL: tests were built in a nocheck build' \
+    "$checker" "$scratch/nocheck-with-tests.build" --nocheck
 
 # blhc with the release check's one ignore rule: a log whose only fault is a
 # compile line without _FORTIFY_SOURCE must fail, and the log beside it, the
