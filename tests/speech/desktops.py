@@ -4,7 +4,8 @@
 """The desktops the program is listened to on, each with its way of pressing
 keys as a person at the keyboard would:
 
-- "x11": a virtual X server with openbox; keys by xdotool.
+- "x11": a virtual X server with openbox; keys by their keycodes through
+  XTEST (xtest_keys.py), text typed by xdotool.
 - "wayland" and "xwayland": GNOME's Wayland session, its compositor (mutter)
   headless with one virtual monitor, the program native on Wayland or an X11
   client through Xwayland; keys through mutter's remote desktop interface,
@@ -15,9 +16,11 @@ import glob
 import os
 import re
 import subprocess
+import sys
 import time
 
 DESKTOPS = ("x11", "wayland", "xwayland")
+XTEST_KEYS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "xtest_keys.py")
 
 # The X keysyms of the keys the steps press.
 KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "F10": 0xFFC7, "Left": 0xFF51, "Up": 0xFF52,
@@ -78,7 +81,7 @@ class X11Desktop:
             time.sleep(0.1)
             run(["xdotool", "keyup", "alt"])
         else:
-            run(["xdotool", "key", keys])
+            run([sys.executable, XTEST_KEYS] + [f"{KEYSYMS[name]:x}" for name in keys.split("+")])
 
 
 class GnomeWaylandDesktop:
