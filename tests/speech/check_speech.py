@@ -44,14 +44,26 @@ def orca_version():
 
 ORCA = orca_version()
 
-# Where Orca 48 (Debian 13) words a thing otherwise than Orca 43 (Debian 12),
-# for reasons of its own: one entry each, with its reason, each wording keyed
-# by the first Orca version that says it so; a later Orca takes the wording
-# of the newest version at or below it. GTK's controls are heard the same
-# way under each.
+# Where a later Orca (Debian 13's 48, unstable's 51) words a thing otherwise
+# than Orca 43 (Debian 12), for reasons of its own: one entry each, with its
+# reason, each wording keyed by the first Orca version that says it so; a
+# later Orca takes the wording of the newest version at or below it. GTK's
+# controls are heard the same way under each.
 WORDING = {
     # The role of a push button: Orca 48 says "button".
     "button": {43: "push button", 48: "button"},
+    # What ends Orca's own words for a control (its name and role, a box's
+    # value, a menu item): Orca 51 ends them with no full stop. Its messages
+    # ("Text unselected.") and the program's own texts (a tooltip, an
+    # announcement, a message box's text) keep theirs.
+    "full stop": {43: ".", 51: ""},
+    # A push button's key: Orca 51 speaks a control's mnemonic by default
+    # (Orca 43 and 48 did not), and Qt gives a default button's as Enter.
+    # Every button of ours is the default while it has the focus, as in a
+    # dialog, so Enter presses it: Orca 51 says "Enter" after each.
+    "button's key": {43: [], 51: ["Enter"]},
+    # The menu that opens as the menu bar does: Orca 51 names its role.
+    "menu": {43: "{}.", 51: "{} menu"},
     # A box that loses its selection as the focus leaves it: Orca 43 remarks
     # on it, Orca 48 does not.
     "left selected": {43: ["Text unselected."], 48: []},
@@ -60,6 +72,9 @@ WORDING = {
     "typed over": {43: ["Selection deleted."], 48: ["Text unselected."]},
     # A window as the focus comes into it: Orca 48 leaves out the full stop.
     "window": {43: "{} frame.", 48: "{} frame"},
+    # A window as the focus comes back to it from its message box: Orca 51
+    # names it without its role, as one it has already presented.
+    "window again": {43: "{} frame.", 48: "{} frame", 51: "{}"},
     # The selection window as a relation window closes over it: that window
     # is deleted as it closes, and when that comes before Orca 48 reads that
     # it is no longer active, Orca 48 takes the selection window for one
@@ -71,8 +86,11 @@ WORDING = {
     # box has the focus: it then takes the box for the focus in silence,
     # hears the box's selection first, and names the box alone as the
     # window's names come in. (Orca 43 reads the key before the program
-    # acts on it.)
-    "box in a new window": {43: False, 48: True},
+    # acts on it.) Orca 51 may instead take the box's value, set as the
+    # window was made, for text typed into the box, once that box has the
+    # focus, and say it before the window's name; the window and its box
+    # follow as usual. Either is a matter of timing.
+    "box in a new window": {43: None, 48: "selection first", 51: "value first"},
     # What a command announces. Debian 12's Qt 6.4 has no announcement event,
     # and a notification appears instead, which Orca 43 speaks with its role;
     # Debian 13's Qt 6.8 announces, and Orca 48 speaks the message alone.
@@ -82,6 +100,9 @@ WORDING = {
     # A box's tooltip, its description: Orca 48 shows it after the box on the
     # braille line too.
     "tip on braille": {43: False, 48: True},
+    # A message box's text as spoken: Orca 51 leaves out a space before a
+    # colon ("egg! :P" is spoken "egg!:P"); the label has the space.
+    "space before a colon": {43: " :", 51: ":"},
 }
 
 
@@ -101,24 +122,40 @@ def heard_as(line, expected):
 
 
 TIP = "Enter a value here."
+STOP = wording("full stop")
+# How Orca ends a box's name and role, and its value when selected.
+TEXT_ROLE = " text" + STOP
+SELECTED = " selected" + STOP
 
 
 def box(name, value, tip=True, unselected=True, selected=True):
     """A text box taking the focus: its name and role, its whole value
     (selected) and its tooltip; first Orca's remark on the box just left,
     if that one's value was selected."""
-    return ((wording("left selected") if unselected else []) + [f"{name} text.", f"{value} selected." if selected
-                                                                 else f"{value}."] + ([TIP] if tip else []))
+    return ((wording("left selected") if unselected else [])
+            + [name + TEXT_ROLE, value + SELECTED if selected else value + STOP] + ([TIP] if tip else []))
 
 
 def button(caption, unselected=False):
-    return (wording("left selected") if unselected else []) + [f"{caption} {wording('button')}."]
+    return ((wording("left selected") if unselected else []) + [f"{caption} {wording('button')}{STOP}"]
+            + wording("button's key"))
+
+
+def menu(caption):
+    """The menu that opens with the menu bar."""
+    return wording("menu").format(caption)
+
+
+def item(caption):
+    """A menu item: Orca ends with a full stop only a caption that has no
+    mark of its own at its end."""
+    return caption if caption[-1] in ".!?" else caption + STOP
 
 
 def back_in(window, name, value):
-    """What is heard once a box is dismissed, or a window opens: the window,
-    and the box that has the focus, its value selected."""
-    return [wording("window").format(window)] + box(name, value, unselected=False)
+    """What is heard once a message box is dismissed: the window, and the box
+    that has the focus, its value selected."""
+    return [wording("window again").format(window)] + box(name, value, unselected=False)
 
 
 class Either(tuple):
@@ -127,16 +164,20 @@ class Either(tuple):
 
 def in_a_new_window(window, name, value):
     """A window a key has just opened, and its box."""
-    heard = back_in(window, name, value)
-    if not wording("box in a new window"):
-        return heard
-    return Either((heard, [heard[0], value, "selected", name, f"{value} selected."]))
+    heard = [wording("window").format(window)] + box(name, value, unselected=False)
+    other_order = wording("box in a new window")
+    if other_order == "selection first":
+        return Either((heard, [heard[0], value, "selected", name, f"{value} selected."]))
+    if other_order == "value first":
+        return Either((heard, [value] + heard))
+    return heard
 
 
 def dialog(title, text):
     """A message box: its title and role, then its text as OK's label, and
     OK. (Its text labels OK, so that a braille display opens on it.)"""
-    return [wording("dialog").format(title), f"{text} OK {wording('button')}."]
+    spoken = text.replace(" :", wording("space before a colon"))
+    return [wording("dialog").format(title), f"{spoken} OK {wording('button')}{STOP}"]
 
 
 def announced(message):
@@ -243,9 +284,9 @@ EASTER_EGG = ("Easter egg!", "Greetings from outer space! What have you been doi
 
 def help_from_the_menu(title_and_text):
     """Help chosen from the Perpendicular window's menu, its box read and dismissed."""
-    return [("F10", ["Action."], None),
-            ("Right", ["Read Me!!"], None),
-            ("Right", ["Help."], None),
+    return [("F10", [menu("Action")], None),
+            ("Right", [item("Read Me!!")], None),
+            ("Right", [item("Help")], None),
             ("Return", *shown(title_and_text)),
             ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None)]
 
@@ -288,13 +329,13 @@ STEPS = [
     ("Return", *shown(NOT_PARALLEL_TEXT)),
     # After OK the value typed before is selected: typing replaces it.
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
-    ("F10", ["Action."], None),
-    ("Right", ["Read Me!!"], None),
+    ("F10", [menu("Action")], None),
+    ("Right", [item("Read Me!!")], None),
     ("Return", *shown(CAUTION_TEXT)),
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
-    ("alt", ["Action."], None),
-    ("Right", ["Read Me!!"], None),
-    ("Right", ["Help."], None),
+    ("alt", [menu("Action")], None),
+    ("Right", [item("Read Me!!")], None),
+    ("Right", [item("Help")], None),
     ("Return", *shown(PARALLEL_HELP)),
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     # A vertical line II: its x(2) made equal to its x(1).
@@ -304,22 +345,22 @@ STEPS = [
     ("Return", *shown(DIVISION_TEXT)),
     ("Return", back_in(PARALLEL, "Line 2 x(2)", "6"), None),
     # Clear all and Default values, by menu and by button: each said once.
-    ("F10", ["Action."], None),
-    ("Down", ["Calculate."], None),
-    ("Down", ["Clear all."], None),
+    ("F10", [menu("Action")], None),
+    ("Down", [item("Calculate")], None),
+    ("Down", [item("Clear all")], None),
     ("Return", box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP] + announced("All boxes cleared."),
      Announced("All boxes cleared.")),
     # The same change again: said again.
-    ("F10", ["Action."], None),
-    ("Down", ["Calculate."], None),
-    ("Down", ["Clear all."], None),
+    ("F10", [menu("Action")], None),
+    ("Down", [item("Calculate")], None),
+    ("Down", [item("Clear all")], None),
     ("Return", box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP] + announced("All boxes cleared."),
      Announced("All boxes cleared.")),
     ("type:7", [], None),
-    ("F10", ["Action."], None),
-    ("Down", ["Calculate."], None),
-    ("Down", ["Clear all."], None),
-    ("Down", ["Default values."], None),
+    ("F10", [menu("Action")], None),
+    ("Down", [item("Calculate")], None),
+    ("Down", [item("Clear all")], None),
+    ("Down", [item("Default values")], None),
     ("Return", box("Line 2 x(2)", "10", unselected=False) + announced("Default values restored."),
      Announced("Default values restored.")),
     ("shift+Tab", box("Line 2 x(1)", "6"), None),
@@ -333,13 +374,13 @@ STEPS = [
                                button("Default values") + announced("All boxes cleared."))),
      Announced("All boxes cleared.")),
     ("Return", announced("Default values restored."), Announced("Default values restored.")),
-    ("F10", ["Action."], None),
-    ("Down", ["Calculate."], None),
-    ("Down", ["Clear all."], None),
-    ("Down", ["Default values."], None),
-    ("Down", ["Close."], None),
-    ("Return", [either(wording("window after a window closes"), "Selection Screen"),
-                f"Parallel Slopometer {wording('button')}."], None),
+    ("F10", [menu("Action")], None),
+    ("Down", [item("Calculate")], None),
+    ("Down", [item("Clear all")], None),
+    ("Down", [item("Default values")], None),
+    ("Down", [item("Close")], None),
+    ("Return", [either(wording("window after a window closes"), "Selection Screen")]
+     + button("Parallel Slopometer"), None),
     ("shift+Tab", button("Perpendicular Slopometer"), None),
     ("Return", in_a_new_window(PERPEND, "Line 2 y(2)", "8"), None),
     ("Tab", box("Line 2 y(1)", "12"), None),
@@ -359,13 +400,13 @@ STEPS = [
     ("Tab", box("Line 2 y(1)", "12"), None),
     ("Return", *shown(PERPENDICULAR_TEXT)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
-    ("F10", ["Action."], None),
-    ("Right", ["Read Me!!"], None),
-    ("Right", ["Help."], None),
+    ("F10", [menu("Action")], None),
+    ("Right", [item("Read Me!!")], None),
+    ("Right", [item("Help")], None),
     ("Return", *shown(PERPEND_HELP)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
-    ("alt", ["Action."], None),
-    ("Right", ["Read Me!!"], None),
+    ("alt", [menu("Action")], None),
+    ("Right", [item("Read Me!!")], None),
     ("Return", *shown(CAUTION_TEXT)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
     # Help six times more: the eighth shows a box of its own.
@@ -403,13 +444,13 @@ def on_display(expected, shown):
     lines = expected[0] if isinstance(expected, Either) else expected
     box_shown = None
     for index, line in enumerate(lines):
-        if isinstance(line, str) and line.endswith(" text.") and index + 1 < len(lines):
-            value = lines[index + 1]
+        if isinstance(line, str) and line.endswith(TEXT_ROLE) and index + 1 < len(lines):
+            name, value = line[:-len(TEXT_ROLE)], lines[index + 1]
             tip = TIP in lines[index + 2:index + 3]
-            if value.endswith(" selected."):
-                box_shown = BoxShown(line[:-len(" text.")], value[:-len(" selected.")], tip=tip)
-            elif value.endswith("."):
-                box_shown = BoxShown(line[:-len(" text.")], value[:-1], selected=False, tip=tip)
+            if value.endswith(SELECTED):
+                box_shown = BoxShown(name, value[:-len(SELECTED)], tip=tip)
+            elif value.endswith(STOP) and value != TIP:
+                box_shown = BoxShown(name, value[:len(value) - len(STOP)], selected=False, tip=tip)
     return box_shown
 
 
@@ -466,7 +507,7 @@ def box_names():
     names = set()
     for _, heard, _ in STEPS:
         lines = heard[0] if isinstance(heard, Either) else heard
-        names.update(line[:-len(" text.")] for line in lines if isinstance(line, str) and line.endswith(" text."))
+        names.update(line[:-len(TEXT_ROLE)] for line in lines if isinstance(line, str) and line.endswith(TEXT_ROLE))
     return sorted(names)
 
 
@@ -540,7 +581,7 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
     try:
         position = session.log_position()
         start_program(session, program)
-        first = f"Perpendicular Slopometer {wording('button')}."
+        first = button("Perpendicular Slopometer")[0]
         heard = []
 
         def first_heard():

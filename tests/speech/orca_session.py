@@ -21,8 +21,10 @@ from brlapi_standin import BrlapiStandIn
 from desktops import desktop_named
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
-# Orca logs this line before it speaks the key just pressed (Orca 43 and 48).
-KEY_ECHO = "DEFAULT: Presenting keyboard event"
+# Orca logs one of these lines before it speaks the key just pressed: Orca 43
+# and 48 the first; Orca 51 the second, once it has decided to echo a key of
+# some kind ("Echoing action keyboard event: True.").
+KEY_ECHO = re.compile(r"DEFAULT: Presenting keyboard event|TYPING ECHO PRESENTER: Echoing .* event: True\.")
 # One Orca at a time on a machine (Orca refuses to start beside another):
 # speech checks take turns by this lock, in /dev/shm, where a testbed that
 # shares the machine's /dev finds it too. Another check takes five minutes or so;
@@ -240,7 +242,7 @@ class OrcaSession:
         end = data.rfind(b"\n") + 1
         spoken = []
         for raw in data[:end].decode("utf-8", "replace").splitlines():
-            if KEY_ECHO in raw:
+            if KEY_ECHO.search(raw):
                 self._key_echo_next = True
             match = SPEECH.search(raw)
             if match:
