@@ -128,10 +128,9 @@ class Check:
         # pyatspi and Gio find the session's buses through the environment.
         os.environ.clear()
         os.environ.update(self.session.env)
-        global pyatspi, Gio, GLib
+        global pyatspi, Gio, GLib, KEYSYMS
         import pyatspi
         from gi.repository import Gio, GLib
-        global KEYSYMS
         from desktops import KEYSYMS, RemoteKeyboard
         self.keyboard = RemoteKeyboard(self.session.env["DBUS_SESSION_BUS_ADDRESS"], poll)
         # GNOME Shell starts in its overview, over every window.
@@ -223,10 +222,11 @@ class Check:
         self.keyboard.tap([KEYSYMS["shift"], KEYSYMS["Tab"]])
         poll(lambda: box.getState().contains(pyatspi.STATE_FOCUSED) or None, 10, "the focus back on the box")
         time.sleep(0.5)
-        origin, score = client_area_origin(changed_pixels(before, after), [self.in_window(box)[:4], self.in_window(focused)[:4]])
+        boxes = [self.in_window(box), self.in_window(focused)]
+        origin, score = client_area_origin(changed_pixels(before, after), boxes)
         if origin is None or score < 0.9:
             raise RuntimeError(f"the window's place on the screen was not found: of the two boxes' edges, at best "
-                               f"{score:.0%} changed colour as the focus moved (the shots: {self.folder})")
+                               f"{score:.0%} changed colour as the focus moved")
         return origin
 
     # The checks.
@@ -249,7 +249,7 @@ class Check:
             self.verify(placed, f"{mode} at {factor}: the window ({width}x{height} at {x},{y}) is inside the "
                                 f"{SCREEN[0]}x{SCREEN[1]} screen")
             self.captions_inside(mode, factor, window, measured[factor])
-            self.caret_follows_typing(mode, factor, window, box)
+            self.caret_follows_typing(mode, factor, box)
             self.close(process)
         self.session.set(INTERFACE, "text-scaling-factor", "1.0")
 
@@ -277,7 +277,7 @@ class Check:
         self.verify(labels and not cut, f"{mode} at {factor}: each of {len(labels)} captions whole inside its "
                                         f"label{'; not: ' + ', '.join(cut) if cut else ''}")
 
-    def caret_follows_typing(self, mode, factor, window, box):
+    def caret_follows_typing(self, mode, factor, box):
         # The focused box has its value selected; End, then a digit, as typed.
         for keysym in (END, ord("5")):
             self.keyboard.tap([keysym])
