@@ -490,6 +490,11 @@ def heard_after(session, keys, expected, shown=None):
     return heard
 
 
+def also_heard(lines):
+    """What Orca said of the desktop's own windows in a step, beside the program."""
+    return f"\n     also heard, of the desktop's own windows: {lines}" if lines else ""
+
+
 def difference(expected, heard):
     if isinstance(expected, Either):
         problems = [difference(form, heard) for form in expected]
@@ -596,8 +601,10 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
             raise TimeoutError(f"{problem}; Orca said {heard}") from None
         if listen is not None:
             for keys in listen:
+                others = len(session.heard_for_others)
                 heard = heard_after(session, keys, [])
-                print(f"{keys}: {heard}\n    display: {session.display.shown_in_step}")
+                print(f"{keys}: {heard}\n    display: {session.display.shown_in_step}"
+                      + also_heard(session.heard_for_others[others:]))
             return failures, steps_run, True
         failed_in_a_row = 0
         braille_checked = not isinstance(session.display, NoDisplay)
@@ -607,6 +614,7 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
             shown = on_display(expected, shown) if braille_checked else None
             steps_run += 1
             step_start = session.log_position()
+            others = len(session.heard_for_others)
             heard = heard_after(session, keys, expected, shown)
             problem = difference(expected, heard)
             if problem is None and shown is not None:
@@ -619,7 +627,8 @@ def run_steps(program, desktop, cells, listen, steps=STEPS):
                         raise DisplayLost(f"{desktop}, {cells} cells, step {number} ({keys}): every line heard, "
                                           f"but the display shows its own screen, not Orca's: {problem}")
             print(f"{'ok  ' if problem is None else 'FAIL'} {number:2} {keys}: {heard}\n"
-                  f"     display: {session.display.current()}", flush=True)
+                  f"     display: {session.display.current()}" + also_heard(session.heard_for_others[others:]),
+                  flush=True)
             if problem is not None:
                 failures.append(f"{desktop}, {cells} cells, step {number} ({keys}): {problem}")
                 failed_in_a_row += 1

@@ -25,6 +25,14 @@ SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'( ?)\{")
 # and 48 the first; Orca 51 the second, once it has decided to echo a key of
 # some kind ("Echoing action keyboard event: True.").
 KEY_ECHO = re.compile(r"DEFAULT: Presenting keyboard event|TYPING ECHO PRESENTER: Echoing .* event: True\.")
+# The program Orca speaks for: the application of its active script.
+ACTIVE_SCRIPT = re.compile(r"SCRIPT MANAGER: Active script is: (.+?) \(module=")
+# Programs of the desktop's own whose windows Orca may name beside ours:
+# under GNOME's Wayland session, mutter-x11-frames draws each X11 window's
+# frame, and shows the frame on the accessibility bus as a window of its
+# own, with the window's title; Orca 51 names it as it becomes active
+# ("Lines are Parallel! frame" before "Lines are Parallel! dialog").
+OTHER_PROGRAMS = ("mutter-x11-frames",)
 # One Orca at a time on a machine (Orca refuses to start beside another):
 # speech checks take turns by this lock, in /dev/shm, where a testbed that
 # shares the machine's /dev finds it too. Another check takes five minutes or so;
@@ -122,6 +130,8 @@ class OrcaSession:
         self.braille_cells = braille_cells
         self.display = None  # the braille display, with braille_cells (a NoDisplay where none can be had)
         self._key_echo_next = False
+        self._speaking_for = None  # the program of Orca's active script, as its log last said
+        self.heard_for_others = []  # what Orca said of the desktop's own windows (OTHER_PROGRAMS)
         self.turn = None  # the machine-wide speech lock, once held
         self.env = {k: v for k, v in os.environ.items()
                     if not k.startswith(("QT_", "DBUS_", "XDG_", "WAYLAND", "DISPLAY", "AT_SPI"))}
@@ -231,8 +241,10 @@ class OrcaSession:
 
     def spoken_since(self, position):
         """What Orca has spoken since a position in its log, and the new position.
-        Key echo ("tab", "return") is Orca's own and left out; what a braille
-        reader gets is read from the display itself (braille_display.py)."""
+        Key echo ("tab", "return") is Orca's own and left out, and so is what
+        Orca says of the desktop's own windows (kept in heard_for_others);
+        what a braille reader gets is read from the display itself
+        (braille_display.py)."""
         try:
             with open(self.log, "rb") as log:
                 log.seek(position)
@@ -244,10 +256,16 @@ class OrcaSession:
         for raw in data[:end].decode("utf-8", "replace").splitlines():
             if KEY_ECHO.search(raw):
                 self._key_echo_next = True
+            script = ACTIVE_SCRIPT.search(raw)
+            if script:
+                self._speaking_for = script.group(1)
             match = SPEECH.search(raw)
             if match:
-                # Orca's echo of the key just pressed is its own, not the program's.
-                if not self._key_echo_next:
+                # Orca's echo of the key just pressed is its own, not the
+                # program's; what it says of the desktop's own windows is theirs.
+                if self._speaking_for in OTHER_PROGRAMS:
+                    self.heard_for_others.append(f"{self._speaking_for}: {match.group(1)}")
+                elif not self._key_echo_next:
                     spoken.append(match.group(1))
                 self._key_echo_next = False
         return position + end, spoken
