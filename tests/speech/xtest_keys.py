@@ -4,8 +4,9 @@
 """Presses keys on the X server in DISPLAY as a keyboard does: each key's
 own keycode, through the XTEST extension, and nothing else. xdotool instead
 looks for a keycode and level that give the keysym and presses the modifiers
-that level needs: with Debian unstable's keyboard map it sends Alt with F10
-(F10's key has five levels there, the last Ctrl+Alt's).
+that level needs: with Debian unstable's X libraries it sends Alt with F10,
+under the same keyboard map as Debian 12's (F10's key has five levels, the
+last Ctrl+Alt's).
 
     xtest_keys.py KEYSYM...   (X keysyms, in hex: pressed in order, let go in reverse)"""
 
