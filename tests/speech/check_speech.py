@@ -103,13 +103,46 @@ WORDING = {
     # A message box's text as spoken: Orca 51 leaves out a space before a
     # colon ("egg! :P" is spoken "egg!:P"); the label has the space.
     "space before a colon": {43: " :", 51: ":"},
+    # Where a desktop has Orca say more (DESKTOP_WORDING): no Orca does on
+    # its own.
+    "dialog again": {43: False},
+    "window after its menu": {43: False},
 }
+
+# Where a desktop makes Orca word a thing otherwise, for one Orca and those
+# after it, with the reason: an entry here is taken before WORDING's.
+DESKTOP_WORDING = {
+    # Through Xwayland, under GNOME's Wayland session: mutter-x11-frames
+    # draws each X11 window's frame and shows it on the accessibility bus as
+    # a window of its own (what Orca says of it is the desktop's, left out:
+    # orca_session.OTHER_PROGRAMS). The frame takes the activation whenever
+    # X11's focus moves between windows: as a message box opens and closes,
+    # and as a menu's popup closes. Orca 51 then takes our window, or the
+    # message box, for one newly entered as the focus comes back into it,
+    # and names it again, with its role:
+    "xwayland": {
+        # a window the focus comes back to from its message box (or, as
+        # without the frames, without its role);
+        "window again": {51: ("{} frame", "{}")},
+        # a message box, when its frame was named after it (which comes
+        # first is a matter of timing);
+        "dialog again": {51: True},
+        # the window, after the first move along the menu bar, and after a
+        # command chosen from the menu that answers in the window.
+        "window after its menu": {51: True},
+    },
+}
+DESKTOP = "x11"  # the desktop the steps are heard on (main sets it)
 
 
 def wording(key):
-    table = WORDING[key]
-    since = [version for version in table if version <= ORCA]
-    return table[max(since) if since else min(table)]
+    """Orca's wording of a thing: this desktop's for this Orca if it has
+    one, else this Orca's, the newest at or below its version."""
+    for table in (DESKTOP_WORDING.get(DESKTOP, {}).get(key, {}), WORDING[key]):
+        since = [version for version in table if version <= ORCA]
+        if since:
+            return table[max(since)]
+    return WORDING[key][min(WORDING[key])]
 
 
 def either(forms, text):
@@ -155,7 +188,7 @@ def item(caption):
 def back_in(window, name, value):
     """What is heard once a message box is dismissed: the window, and the box
     that has the focus, its value selected."""
-    return [wording("window again").format(window)] + box(name, value, unselected=False)
+    return [either(wording("window again"), window)] + box(name, value, unselected=False)
 
 
 class Either(tuple):
@@ -177,7 +210,17 @@ def dialog(title, text):
     """A message box: its title and role, then its text as OK's label, and
     OK. (Its text labels OK, so that a braille display opens on it.)"""
     spoken = text.replace(" :", wording("space before a colon"))
-    return [wording("dialog").format(title), f"{spoken} OK {wording('button')}{STOP}"]
+    named = wording("dialog").format(title)
+    heard = [named, f"{spoken} OK {wording('button')}{STOP}"]
+    return Either((heard, [named] + heard)) if wording("dialog again") else heard
+
+
+def after_the_menu(window, heard):
+    """What a step that moves along the menu bar, or runs a command chosen
+    from the menu, is heard as: on some desktops, the window named first."""
+    if not wording("window after its menu"):
+        return heard
+    return Either((heard, [wording("window").format(window)] + heard))
 
 
 def announced(message):
@@ -285,7 +328,7 @@ EASTER_EGG = ("Easter egg!", "Greetings from outer space! What have you been doi
 def help_from_the_menu(title_and_text):
     """Help chosen from the Perpendicular window's menu, its box read and dismissed."""
     return [("F10", [menu("Action")], None),
-            ("Right", [item("Read Me!!")], None),
+            ("Right", after_the_menu(PERPEND, [item("Read Me!!")]), None),
             ("Right", [item("Help")], None),
             ("Return", *shown(title_and_text)),
             ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None)]
@@ -302,8 +345,9 @@ def shown(title_and_text):
 # step's speech ends in, with its value and caret (BoxShown), if it ends in
 # one. Orca shows the part of its line that has the focus from the display's
 # first cell: a box's name, value and the box's mark, a button's caption and
-# role.
-STEPS = [
+# role. They are made for the desktop they are heard on (DESKTOP).
+def table_steps():
+    return [
     ("Tab", button("Parallel Slopometer"), None),
     ("Return", in_a_new_window(PARALLEL, "Line 1 x(1)", "4"), None),
     ("Tab", box("Line 1 x(2)", "8"), None),
@@ -330,11 +374,11 @@ STEPS = [
     # After OK the value typed before is selected: typing replaces it.
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     ("F10", [menu("Action")], None),
-    ("Right", [item("Read Me!!")], None),
+    ("Right", after_the_menu(PARALLEL, [item("Read Me!!")]), None),
     ("Return", *shown(CAUTION_TEXT)),
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     ("alt", [menu("Action")], None),
-    ("Right", [item("Read Me!!")], None),
+    ("Right", after_the_menu(PARALLEL, [item("Read Me!!")]), None),
     ("Right", [item("Help")], None),
     ("Return", *shown(PARALLEL_HELP)),
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
@@ -348,20 +392,23 @@ STEPS = [
     ("F10", [menu("Action")], None),
     ("Down", [item("Calculate")], None),
     ("Down", [item("Clear all")], None),
-    ("Return", box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP] + announced("All boxes cleared."),
+    ("Return", after_the_menu(PARALLEL, box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP]
+                                          + announced("All boxes cleared.")),
      Announced("All boxes cleared.")),
     # The same change again: said again.
     ("F10", [menu("Action")], None),
     ("Down", [item("Calculate")], None),
     ("Down", [item("Clear all")], None),
-    ("Return", box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP] + announced("All boxes cleared."),
+    ("Return", after_the_menu(PARALLEL, box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP]
+                                          + announced("All boxes cleared.")),
      Announced("All boxes cleared.")),
     ("type:7", [], None),
     ("F10", [menu("Action")], None),
     ("Down", [item("Calculate")], None),
     ("Down", [item("Clear all")], None),
     ("Down", [item("Default values")], None),
-    ("Return", box("Line 2 x(2)", "10", unselected=False) + announced("Default values restored."),
+    ("Return", after_the_menu(PARALLEL, box("Line 2 x(2)", "10", unselected=False)
+                              + announced("Default values restored.")),
      Announced("Default values restored.")),
     ("shift+Tab", box("Line 2 x(1)", "6"), None),
     ("shift+Tab", button("Close", unselected=True), None),
@@ -401,12 +448,12 @@ STEPS = [
     ("Return", *shown(PERPENDICULAR_TEXT)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
     ("F10", [menu("Action")], None),
-    ("Right", [item("Read Me!!")], None),
+    ("Right", after_the_menu(PERPEND, [item("Read Me!!")]), None),
     ("Right", [item("Help")], None),
     ("Return", *shown(PERPEND_HELP)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
     ("alt", [menu("Action")], None),
-    ("Right", [item("Read Me!!")], None),
+    ("Right", after_the_menu(PERPEND, [item("Read Me!!")]), None),
     ("Return", *shown(CAUTION_TEXT)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
     # Help six times more: the eighth shows a box of its own.
@@ -420,8 +467,9 @@ def menu_runs(count):
     count times in a row: a message box the menu bar opens is to be heard
     first, never after the text box underneath. The eighth and later show
     a message box of their own."""
-    opened = STEPS.index(("Return", in_a_new_window(PERPEND, "Line 2 y(2)", "8"), None))
-    into_line_2_y1 = STEPS[:opened + 2]
+    steps = table_steps()
+    opened = steps.index(("Return", in_a_new_window(PERPEND, "Line 2 y(2)", "8"), None))
+    into_line_2_y1 = steps[:opened + 2]
     return into_line_2_y1 + [step for run in range(1, count + 1)
                              for step in help_from_the_menu(PERPEND_HELP if run < 8 else EASTER_EGG)]
 
@@ -510,7 +558,7 @@ def difference(expected, heard):
 def box_names():
     """The boxes' names, as the steps expect to hear them."""
     names = set()
-    for _, heard, _ in STEPS:
+    for _, heard, _ in table_steps():
         lines = heard[0] if isinstance(heard, Either) else heard
         names.update(line[:-len(TEXT_ROLE)] for line in lines if isinstance(line, str) and line.endswith(TEXT_ROLE))
     return sorted(names)
@@ -562,7 +610,7 @@ class DisplayLost(Exception):
     program gives them."""
 
 
-def run_steps_in_a_sound_session(program, desktop, cells, steps=STEPS):
+def run_steps_in_a_sound_session(program, desktop, cells, steps=None):
     """run_steps, given one more session where Orca loses the braille display
     in the first (seen now and then on GNOME's session, with the speech right
     throughout); a second loss is a failure."""
@@ -573,12 +621,13 @@ def run_steps_in_a_sound_session(program, desktop, cells, steps=STEPS):
     try:
         return run_steps(program, desktop, cells, None, steps)
     except DisplayLost as lost:
-        return [f"{lost} (in two sessions in a row)"], len(steps), True
+        return [f"{lost} (in two sessions in a row)"], len(steps or table_steps()), True
 
 
-def run_steps(program, desktop, cells, listen, steps=STEPS):
-    """The steps on a desktop with a display of so many cells; returns the
-    failures and how many steps were run."""
+def run_steps(program, desktop, cells, listen, steps=None):
+    """The steps (the table's, by default) on a desktop with a display of so
+    many cells; returns the failures and how many steps were run."""
+    steps = steps or table_steps()
     print(f"=== {desktop}, a braille display of {cells} cells", flush=True)
     failures = []
     steps_run = 0
@@ -660,6 +709,8 @@ def main(argv):
     arguments.add_argument("--menu-runs", type=int, metavar="N",
                            help="only Help chosen from the Perpendicular window's menu bar, N times in a row")
     options = arguments.parse_args(argv[1:])
+    global DESKTOP
+    DESKTOP = options.desktop
     program = os.path.abspath(options.program)
     reap_orphans_here()
     print(f"Orca {ORCA}, {options.desktop}", flush=True)
@@ -683,7 +734,7 @@ def main(argv):
     for cells in sizes:
         run_failures, steps_run, braille_checked = run_steps_in_a_sound_session(program, options.desktop, cells)
         failures += run_failures
-        checks += steps_run + (1 if steps_run < len(STEPS) else 0)  # a run given up is one failure more
+        checks += steps_run + (1 if steps_run < len(table_steps()) else 0)  # a run given up is one failure more
         if not braille_checked:
             braille = "not checked (no virtual braille display here: see above)"
             break  # one run hears it all; the display's size is all the others would change
