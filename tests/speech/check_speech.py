@@ -103,10 +103,9 @@ WORDING = {
     # A message box's text as spoken: Orca 51 leaves out a space before a
     # colon ("egg! :P" is spoken "egg!:P"); the label has the space.
     "space before a colon": {43: " :", 51: ":"},
-    # Where a desktop has Orca say more (DESKTOP_WORDING): no Orca does on
-    # its own.
-    "dialog again": {43: False},
-    "window after its menu": {43: False},
+    # Where a desktop has Orca name our windows again (DESKTOP_WORDING): no
+    # Orca does on its own.
+    "windows named again": {43: False},
 }
 
 # Where a desktop makes Orca word a thing otherwise, for one Orca and those
@@ -116,20 +115,18 @@ DESKTOP_WORDING = {
     # draws each X11 window's frame and shows it on the accessibility bus as
     # a window of its own (what Orca says of it is the desktop's, left out:
     # orca_session.OTHER_PROGRAMS). The frame takes the activation whenever
-    # X11's focus moves between windows: as a message box opens and closes,
-    # and as a menu's popup closes. Orca 51 then takes our window, or the
-    # message box, for one newly entered as the focus comes back into it,
-    # and names it again, with its role:
+    # X11's focus moves between windows: as a window or a message box opens
+    # or closes, and as a menu's popup closes. Orca 51 then takes our window,
+    # or the message box, for one newly entered as the focus comes back into
+    # it, and names it again, with its role or without, once or twice, as
+    # the events come: where and how often is a matter of timing.
     "xwayland": {
-        # a window the focus comes back to from its message box (or, as
-        # without the frames, without its role);
+        # A window the focus comes back to from its message box: with its
+        # role or without.
         "window again": {51: ("{} frame", "{}")},
-        # a message box, when its frame was named after it (which comes
-        # first is a matter of timing);
-        "dialog again": {51: True},
-        # the window, after the first move along the menu bar, and after a
-        # command chosen from the menu that answers in the window.
-        "window after its menu": {51: True},
+        # Any of our windows may be named once more at any point; every
+        # other line is heard as the table says.
+        "windows named again": {51: True},
     },
 }
 DESKTOP = "x11"  # the desktop the steps are heard on (main sets it)
@@ -210,17 +207,7 @@ def dialog(title, text):
     """A message box: its title and role, then its text as OK's label, and
     OK. (Its text labels OK, so that a braille display opens on it.)"""
     spoken = text.replace(" :", wording("space before a colon"))
-    named = wording("dialog").format(title)
-    heard = [named, f"{spoken} OK {wording('button')}{STOP}"]
-    return Either((heard, [named] + heard)) if wording("dialog again") else heard
-
-
-def after_the_menu(window, heard):
-    """What a step that moves along the menu bar, or runs a command chosen
-    from the menu, is heard as: on some desktops, the window named first."""
-    if not wording("window after its menu"):
-        return heard
-    return Either((heard, [wording("window").format(window)] + heard))
+    return [wording("dialog").format(title), f"{spoken} OK {wording('button')}{STOP}"]
 
 
 def announced(message):
@@ -311,6 +298,7 @@ def read_through(line, windows):
 
 PARALLEL = "Parallel Lines"
 PERPEND = "Line Perpendicularity"
+SELECT = "Selection Screen"
 PARALLEL_TEXT = ("Lines are Parallel!", "The given (defined) lines are parallel!")
 NOT_PARALLEL_TEXT = ("Lines NOT Parallel.", "The given (defined) lines are NOT parallel.")
 PERPENDICULAR_TEXT = ("Lines are Perpendicular.", "The given (defined) lines are perpendicular!")
@@ -323,12 +311,16 @@ DIVISION_TEXT = ("Arithmetic Error: Division by Zero", "Arithmetic failure: divi
                  "x(2) equal to x(1), has no slope.")
 EASTER_EGG = ("Easter egg!", "Greetings from outer space! What have you been doing asking for help so many times! "
               "At least you found this Easter egg! :P")
+# Our windows' and message boxes' titles, which Orca names them by.
+WINDOW_TITLES = (SELECT, PARALLEL, PERPEND) + tuple(title for title, _ in (
+    PARALLEL_TEXT, NOT_PARALLEL_TEXT, PERPENDICULAR_TEXT, CAUTION_TEXT, PARALLEL_HELP, PERPEND_HELP, DIVISION_TEXT,
+    EASTER_EGG))
 
 
 def help_from_the_menu(title_and_text):
     """Help chosen from the Perpendicular window's menu, its box read and dismissed."""
     return [("F10", [menu("Action")], None),
-            ("Right", after_the_menu(PERPEND, [item("Read Me!!")]), None),
+            ("Right", [item("Read Me!!")], None),
             ("Right", [item("Help")], None),
             ("Return", *shown(title_and_text)),
             ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None)]
@@ -374,11 +366,11 @@ def table_steps():
     # After OK the value typed before is selected: typing replaces it.
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     ("F10", [menu("Action")], None),
-    ("Right", after_the_menu(PARALLEL, [item("Read Me!!")]), None),
+    ("Right", [item("Read Me!!")], None),
     ("Return", *shown(CAUTION_TEXT)),
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
     ("alt", [menu("Action")], None),
-    ("Right", after_the_menu(PARALLEL, [item("Read Me!!")]), None),
+    ("Right", [item("Read Me!!")], None),
     ("Right", [item("Help")], None),
     ("Return", *shown(PARALLEL_HELP)),
     ("Return", back_in(PARALLEL, "Line 2 y(2)", "20"), None),
@@ -392,23 +384,20 @@ def table_steps():
     ("F10", [menu("Action")], None),
     ("Down", [item("Calculate")], None),
     ("Down", [item("Clear all")], None),
-    ("Return", after_the_menu(PARALLEL, box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP]
-                                          + announced("All boxes cleared.")),
+    ("Return", box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP] + announced("All boxes cleared."),
      Announced("All boxes cleared.")),
     # The same change again: said again.
     ("F10", [menu("Action")], None),
     ("Down", [item("Calculate")], None),
     ("Down", [item("Clear all")], None),
-    ("Return", after_the_menu(PARALLEL, box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP]
-                                          + announced("All boxes cleared.")),
+    ("Return", box("Line 2 x(2)", "", unselected=False, selected=False)[:1] + [TIP] + announced("All boxes cleared."),
      Announced("All boxes cleared.")),
     ("type:7", [], None),
     ("F10", [menu("Action")], None),
     ("Down", [item("Calculate")], None),
     ("Down", [item("Clear all")], None),
     ("Down", [item("Default values")], None),
-    ("Return", after_the_menu(PARALLEL, box("Line 2 x(2)", "10", unselected=False)
-                              + announced("Default values restored.")),
+    ("Return", box("Line 2 x(2)", "10", unselected=False) + announced("Default values restored."),
      Announced("Default values restored.")),
     ("shift+Tab", box("Line 2 x(1)", "6"), None),
     ("shift+Tab", button("Close", unselected=True), None),
@@ -426,7 +415,7 @@ def table_steps():
     ("Down", [item("Clear all")], None),
     ("Down", [item("Default values")], None),
     ("Down", [item("Close")], None),
-    ("Return", [either(wording("window after a window closes"), "Selection Screen")]
+    ("Return", [either(wording("window after a window closes"), SELECT)]
      + button("Parallel Slopometer"), None),
     ("shift+Tab", button("Perpendicular Slopometer"), None),
     ("Return", in_a_new_window(PERPEND, "Line 2 y(2)", "8"), None),
@@ -448,12 +437,12 @@ def table_steps():
     ("Return", *shown(PERPENDICULAR_TEXT)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
     ("F10", [menu("Action")], None),
-    ("Right", after_the_menu(PERPEND, [item("Read Me!!")]), None),
+    ("Right", [item("Read Me!!")], None),
     ("Right", [item("Help")], None),
     ("Return", *shown(PERPEND_HELP)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
     ("alt", [menu("Action")], None),
-    ("Right", after_the_menu(PERPEND, [item("Read Me!!")]), None),
+    ("Right", [item("Read Me!!")], None),
     ("Return", *shown(CAUTION_TEXT)),
     ("Return", back_in(PERPEND, "Line 2 y(1)", "12"), None),
     # Help six times more: the eighth shows a box of its own.
@@ -543,10 +532,31 @@ def also_heard(lines):
     return f"\n     also heard, of the desktop's own windows: {lines}" if lines else ""
 
 
+def names_a_window(line):
+    """Whether a line is Orca naming one of our windows or message boxes."""
+    return any(line in (title, f"{title} frame", f"{title} frame.", f"{title} dialog", f"{title} dialog.")
+               for title in WINDOW_TITLES)
+
+
+def without_windows_named_again(expected, heard):
+    """The lines heard, less those that name a window again where the
+    expected lines do not name it (where a desktop has Orca do so)."""
+    kept, wanted = [], list(expected)
+    for line in heard:
+        if wanted and heard_as(line, wanted[0]):
+            kept.append(line)
+            wanted.pop(0)
+        elif not names_a_window(line):
+            kept.append(line)
+    return kept
+
+
 def difference(expected, heard):
     if isinstance(expected, Either):
         problems = [difference(form, heard) for form in expected]
         return None if None in problems else problems[0]
+    if wording("windows named again"):
+        heard = without_windows_named_again(expected, heard)
     for index, line in enumerate(expected):
         if index >= len(heard) or not heard_as(heard[index], line):
             return f"expected {line!r} (line {index + 1}), heard {heard[index:] or 'nothing more'}"
