@@ -152,6 +152,7 @@ def heard_as(line, expected):
 
 
 TIP = "Enter a value here."
+# Orca's own, the same on every desktop (DESKTOP_WORDING has none of these).
 STOP = wording("full stop")
 # How Orca ends a box's name and role, and its value when selected.
 TEXT_ROLE = " text" + STOP

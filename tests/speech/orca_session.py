@@ -261,11 +261,14 @@ class OrcaSession:
                 self._speaking_for = script.group(1)
             match = SPEECH.search(raw)
             if match:
-                # Orca's echo of the key just pressed is its own, not the
-                # program's; what it says of the desktop's own windows is theirs.
-                if self._speaking_for in OTHER_PROGRAMS:
+                # Orca's echo of the key just pressed is its own, whichever
+                # program has the focus; what it says of the desktop's own
+                # windows is theirs; the rest is the program's.
+                if self._key_echo_next:
+                    pass
+                elif self._speaking_for in OTHER_PROGRAMS:
                     self.heard_for_others.append(f"{self._speaking_for}: {match.group(1)}")
-                elif not self._key_echo_next:
+                else:
                     spoken.append(match.group(1))
                 self._key_echo_next = False
         return position + end, spoken
