@@ -7,6 +7,7 @@
 #include "client_area.h"
 #include "menu_bar.h"
 #include "operations.h"
+#include "screen_room.h"
 #include "text_box.h"
 
 #include "accessibility/spoken_name.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +36,11 @@ namespace toolkit {
 namespace {
 
 constexpr double TwipsPerPixel = 15.0;
+// No caption is drawn smaller than this to make a window fit: on a screen
+// that small, or with no free area at all, the window stays readable and
+// the desktop's own way with a window too large applies.
+constexpr double SmallestPointSize = 6.0;
+constexpr int SmallestPixelSize = 8;
 
 int toPixels(int twips, double scale)
 {
@@ -183,16 +190,16 @@ double FormWindow::captionScale() const
 double FormWindow::fittingScale() const
 {
     // The largest factor whose window fits the screen's free area, with the
-    // menu bar and a title bar (drawn by the desktop, so only estimated
-    // before the window is shown) above the client area.
+    // menu bar and the desktop's frame around the client area.
     const QScreen *onScreen = screen();
     if (onScreen == nullptr)
         return std::numeric_limits<double>::infinity();
-    const QRect available = onScreen->availableGeometry();
+    const QRect area = workArea(onScreen);
+    const QMargins frame = windowFrame(this).margins;
     const int menuHeight = m_menuBar != nullptr ? m_menuBar->sizeHint().height() : 0;
-    const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const double width = available.width() * TwipsPerPixel / m_clientSize.width;
-    const double height = (available.height() - menuHeight - titleHeight) * TwipsPerPixel / m_clientSize.height;
+    const double width = (area.width() - frame.left() - frame.right()) * TwipsPerPixel / m_clientSize.width;
+    const double height
+        = (area.height() - frame.top() - frame.bottom() - menuHeight) * TwipsPerPixel / m_clientSize.height;
     return std::floor(std::min(width, height) * 100.0) / 100.0;
 }
 
@@ -203,17 +210,24 @@ void FormWindow::placeControls()
         setFont(QFont()); // back to the application's font, whatever it is now
         m_fontShrunk = false;
     }
+    m_frameUsed = windowFrame(this).margins;
     double scale = captionScale();
     const double fitting = fittingScale();
     // A font a little smaller each time, until the captions fit a window that
-    // fits; a font that does not get smaller ends the search.
+    // fits; a font that does not get smaller, or reaches the smallest size,
+    // ends the search.
     for (int attempt = 0; scale > fitting && attempt < 8; ++attempt) {
         QFont smaller = font();
-        const double shrink = fitting / scale * 0.98;
-        if (smaller.pointSizeF() > 0)
-            smaller.setPointSizeF(smaller.pointSizeF() * shrink);
-        else
-            smaller.setPixelSize(std::max(1, static_cast<int>(smaller.pixelSize() * shrink)));
+        const double shrink = std::max(fitting, 0.0) / scale * 0.98;
+        if (smaller.pointSizeF() > 0) {
+            if (smaller.pointSizeF() <= SmallestPointSize)
+                break;
+            smaller.setPointSizeF(std::max(SmallestPointSize, smaller.pointSizeF() * shrink));
+        } else {
+            if (smaller.pixelSize() <= SmallestPixelSize)
+                break;
+            smaller.setPixelSize(std::max(SmallestPixelSize, static_cast<int>(smaller.pixelSize() * shrink)));
+        }
         setFont(smaller);
         m_fontShrunk = true;
         const double smallerScale = captionScale();
@@ -229,6 +243,50 @@ void FormWindow::placeControls()
                                        toPixels(row.width, m_scale), toPixels(row.height, m_scale));
     }
     m_client->setFixedSize(toPixels(m_clientSize.width, m_scale), toPixels(m_clientSize.height, m_scale));
+    if (isVisible())
+        keepOnScreenLater();
+}
+
+void FormWindow::keepOnScreenLater()
+{
+    // Once the window has its new size: a window that grew where it stands
+    // may reach past the screen's edge. A Wayland compositor keeps windows
+    // on the screen itself, and no client may place its window there.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (screen() == nullptr || !isVisible())
+                return;
+            const QRect frame = frameGeometry();
+            const QRect inside = keptInside(frame, workArea(screen()));
+            if (inside.topLeft() != frame.topLeft())
+                move(inside.topLeft());
+        },
+        Qt::QueuedConnection);
+}
+
+void FormWindow::followScreen()
+{
+    // The screen the window is on, its size and its free area (a panel that
+    // grows with the text size, a screen unplugged): laid out anew for each.
+    QWindow *handle = windowHandle();
+    if (handle == nullptr || m_followedWindow == handle)
+        return;
+    m_followedWindow = handle;
+    connect(handle, &QWindow::screenChanged, this, [this](QScreen *newScreen) {
+        disconnect(m_screenTracking);
+        if (newScreen != nullptr) {
+            m_screenTracking
+                = connect(newScreen, &QScreen::availableGeometryChanged, this, [this] { placeControlsLater(); });
+        }
+        placeControlsLater();
+    });
+    if (handle->screen() != nullptr) {
+        m_screenTracking
+            = connect(handle->screen(), &QScreen::availableGeometryChanged, this, [this] { placeControlsLater(); });
+    }
 }
 
 void FormWindow::chainTabOrder(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets)
@@ -303,6 +361,15 @@ bool FormWindow::event(QEvent *event)
     const bool fontChanged = event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange;
     if (fontChanged && !m_placing)
         placeControlsLater();
+    // The desktop says how large its frame is only once the window is
+    // shown (and on X11 framed, which moves it): laid out again for the
+    // frame it has, where the estimate was off.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
+        followScreen();
+        const WindowFrame frame = windowFrame(this);
+        if (frame.reported && frame.margins != m_frameUsed)
+            placeControlsLater();
+    }
     return QMainWindow::event(event);
 }
 

@@ -35,6 +35,11 @@ namespace toolkit {
 // The default button shows as such whenever no push button has the focus.
 // Alt or F10 enters the menu bar (see MenuBar). A modal message box keeps its
 // window open: a close request from the desktop is refused while it is up.
+// The window, frame included, fits the screen's free area (workArea); the
+// frame is estimated until the desktop says how large it is, and the window
+// is laid out again for the real one, and again whenever the screen or its
+// free area changes. A window that grew past the screen's edge is moved back
+// inside where the platform lets a program place its windows.
 // The window is deleted once closed and the running handler has returned.
 class FormWindow : public QMainWindow
 {
@@ -81,6 +86,8 @@ private:
     [[nodiscard]] Control *typedControl(std::string_view name, const char *kind) const;
     void placeControls();
     void placeControlsLater();
+    void keepOnScreenLater();
+    void followScreen();
     [[nodiscard]] double captionScale() const;
     [[nodiscard]] double fittingScale() const;
     void chainTabOrder(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets);
@@ -92,6 +99,9 @@ private:
     QPushButton *m_defaultButton = nullptr;
     FailureWords m_failureWords;
     QMetaObject::Connection m_focusTracking;
+    QMetaObject::Connection m_screenTracking;
+    const QWindow *m_followedWindow = nullptr;
+    QMargins m_frameUsed;
     double m_scale = 1.0;
     bool m_closed = false;
     bool m_placing = false;

@@ -20,8 +20,9 @@ class DesktopSettings;
 // grow with their font (FormWindow); message boxes lay themselves out anew.
 //
 // What the platform already follows is left to it: on X11 the desktop hands
-// its text size to every program as the X server's Xft.dpi, which Qt reads,
-// and a platform theme that already draws dark (KDE's) keeps its own dark
+// its text size to every program as the X server's Xft.dpi, which Qt reads
+// as it starts (so there only a later change of size is applied), and a
+// platform theme that already draws dark (KDE's) keeps its own dark
 // palette. With nothing asked, the font, palette and style are never touched.
 class AppearanceFollower : public QObject
 {
@@ -34,13 +35,16 @@ public:
     void apply(const DesktopAppearance &appearance);
 
 private:
+    [[nodiscard]] double textScaleToApply(double asked) const;
     void applyTextScale(double scale);
     void applyPalette(const DesktopAppearance &appearance);
 
+    const DesktopSettings *m_settings;
     const QFont m_platformFont;
     const QPalette m_platformPalette;
     const QString m_platformStyle;
     const bool m_platformScalesText;
+    const double m_platformDpiAtStart;
     double m_textScale = 1.0;
     bool m_paletteSet = false;
     bool m_highContrastStyle = false;

@@ -57,6 +57,7 @@ void DesktopSettings::readAll(QDBusPendingCallWatcher *call)
         return; // no portal, or one without settings: the default look stays
     // Changes that came first are newer than the reading.
     DesktopSettingsMap settings = reply.value();
+    m_firstReading = appearanceFromSettings(settings);
     for (auto space = m_settings.cbegin(); space != m_settings.cend(); ++space) {
         for (auto key = space->cbegin(); key != space->cend(); ++key)
             settings[space.key()][key.key()] = key.value();
@@ -64,6 +65,7 @@ void DesktopSettings::readAll(QDBusPendingCallWatcher *call)
     m_settings = settings;
     m_answered = true;
     update();
+    Q_EMIT answered();
 }
 
 void DesktopSettings::settingChanged(const QDBusMessage &message)

@@ -32,9 +32,15 @@ public:
     [[nodiscard]] DesktopAppearance appearance() const { return m_appearance; }
     // Whether the portal has answered the first reading.
     [[nodiscard]] bool hasAnswered() const { return m_answered; }
+    // The appearance the first reading gave, as the desktop held it then
+    // (before any change heard while it was on its way); the default one
+    // until the portal has answered.
+    [[nodiscard]] DesktopAppearance firstReading() const { return m_firstReading; }
 
 Q_SIGNALS:
     void appearanceChanged(const toolkit::DesktopAppearance &appearance);
+    // The first reading is in, whether or not it changed the appearance.
+    void answered();
 
 private Q_SLOTS: // a slot, for QDBusConnection::connect(); the rest is private as well
     void settingChanged(const QDBusMessage &message);
@@ -46,6 +52,7 @@ private: // NOLINT(readability-redundant-access-specifiers): moc sees the slot a
     QDBusConnection m_bus;
     DesktopSettingsMap m_settings;
     DesktopAppearance m_appearance;
+    DesktopAppearance m_firstReading;
     bool m_answered = false;
 };
 
