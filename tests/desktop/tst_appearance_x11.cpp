@@ -194,6 +194,7 @@ void AppearanceX11Test::windowStaysWholeOnASmallScreen()
 // The program's own application object, at the X server's own dots per inch.
 int main(int argc, char *argv[])
 {
+    // cppcheck-suppress unreadVariable ; it lives for the whole of main()
     toolkit::Application app(argc, argv);
     AppearanceX11Test test;
     return QTest::qExec(&test, argc, argv);

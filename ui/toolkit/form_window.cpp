@@ -247,6 +247,8 @@ void FormWindow::placeControls()
         keepOnScreenLater();
 }
 
+// The analyser cannot see that Qt deletes a queued call once it has run.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void FormWindow::keepOnScreenLater()
 {
     // Once the window has its new size: a window that grew where it stands
@@ -288,6 +290,7 @@ void FormWindow::followScreen()
             = connect(handle->screen(), &QScreen::availableGeometryChanged, this, [this] { placeControlsLater(); });
     }
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void FormWindow::chainTabOrder(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets)
 {
