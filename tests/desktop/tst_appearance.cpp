@@ -127,6 +127,7 @@ private Q_SLOTS:
     void textSizeScalesTextAndWindows();
     void messageBoxTextFollowsTheTextSize();
     void windowsFollowTheTextSizeAsItChanges();
+    void textSizeSwitchedRapidlySettlesOnTheLast();
     void darkStyleDrawsDarkGrounds_data();
     void darkStyleDrawsDarkGrounds();
     void highContrastMeetsAaa_data();
@@ -271,6 +272,26 @@ void AppearanceTest::windowsFollowTheTextSizeAsItChanges()
     QVERIFY(m_portal->send(Interface + QStringLiteral(" text-scaling-factor d 1")));
     QTRY_COMPARE(window->size(), before);
     QCOMPARE(textHeight(window->findChild<QLabel *>()), beforeText);
+}
+
+void AppearanceTest::textSizeSwitchedRapidlySettlesOnTheLast()
+{
+    // Ten switches a second, each a size the screen cannot hold the
+    // Parallel window at and back: the window ends at the last one asked,
+    // whole and on the screen, having said nothing.
+    QVERIFY(follow({Interface, QStringLiteral("text-scaling-factor"), QStringLiteral("d"), QStringLiteral("1")}));
+    QPointer<toolkit::FormWindow> window = showWindowNamed(QStringLiteral("Parallel"));
+    QCoreApplication::processEvents();
+    const QSize before = window->size();
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(m_portal->send(
+            Interface
+            + (i % 2 == 0 ? QStringLiteral(" text-scaling-factor d 3") : QStringLiteral(" text-scaling-factor d 1"))));
+        QTest::qWait(100);
+    }
+    QTRY_COMPARE(window->size(), before);
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    QCOMPARE(clippedCaptions(window), QStringList());
 }
 
 void AppearanceTest::darkStyleDrawsDarkGrounds_data()
