@@ -60,16 +60,28 @@ int &prepareStart(int argc, char *argv[])
     programArgv[0] = argc > 0 ? argv[0] : nullptr;
     programArgc = programArgv[0] != nullptr ? 1 : 0;
     // On X11 the desktop's text size reaches programs as the X server's
-    // Xft.dpi, and Qt would turn it into a scale of whole windows as well:
-    // at 2 every pixel of the program would stand for two of the screen's,
-    // and what assistive technology is told of where things are (a
-    // magnifier following the caret) would be off by as much, for Qt's
-    // bridge reports unscaled places. Without that scale the text still
-    // grows with the desktop's text size, the windows grow with their text
-    // (FormWindow), and pixels stay pixels. On Wayland the compositor's own
-    // scale is unaffected. Whoever sets the variable decides.
+    // Xft.dpi, and Qt would turn it into a scale of whole windows as well.
+    // Qt's accessibility bridge reports every place in unscaled pixels
+    // there: measured against screenshots at Xft.dpi 144 and 192, a label's,
+    // a button's, a text box's, its caret's and a message box's place came
+    // out at 1/1.5 and 1/2 of the screen's on Qt 6.4, 6.8 and 6.11 alike,
+    // so a magnifier following the focus and the caret would centre beside
+    // them. The program's own interfaces could report the screen's pixels;
+    // Qt's own interfaces of labels, buttons and windows, and the menu items
+    // Qt builds without asking any factory, are beyond its reach. So the
+    // scale stays off: the text still grows with the desktop's text size,
+    // the windows grow with their text (FormWindow), and pixels stay pixels.
+    // On Wayland the compositor's own scale is unaffected. Whoever sets the
+    // variable decides.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Where scaling is on (asked for by the user), only whole scales: Qt 6's
+    // own policy passes fractions through, and on GNOME 1.25 is Large Text,
+    // a text size, which the font's dots per inch carry alone; a window
+    // scaled by 1.25 or 1.5 draws its lines between pixels, and its places
+    // are reported as far off as at 2. A policy the user sets still wins.
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"))
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     previousHandler = qInstallMessageHandler(holdStartupMessage);
     return programArgc;
 }
