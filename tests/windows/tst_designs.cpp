@@ -18,7 +18,7 @@ namespace {
 
 using Captions = QList<std::pair<QString, QString>>; // control, caption
 using Limits = QList<std::pair<QString, int>>;       // text box, its length limit
-using Names = QList<std::pair<QString, QString>>;    // text box, its spoken name
+using Names = QList<std::pair<QString, QString>>;    // control, its spoken name
 
 constexpr int None = std::numeric_limits<int>::max();
 
@@ -50,7 +50,8 @@ bool inOneRowInOrder(const QWidget *window, const QStringList &names)
 } // namespace
 
 // The three windows as designed: caption, tab chain, default button,
-// limits, the caption of every label and button, and how they are laid out.
+// limits, the caption of every label and button, the name assistive
+// technology is given for every text box and label, and how they are laid out.
 // The mechanisms behind them (the chain, the marker, the limits) are the
 // toolkit's and tested there.
 class DesignsTest : public QObject
@@ -80,6 +81,7 @@ void DesignsTest::windowsAreAsDesigned_data()
     QTest::addColumn<Limits>("limits");
     QTest::addColumn<Captions>("captions");
     QTest::addColumn<Names>("spokenNames");
+    QTest::addColumn<Names>("labelNames"); // every label, as assistive technology reads it
 
     const Limits relationLimits = {{"Text1", 8}, {"Text2", 8}, {"Text3", None}, {"Text4", 8},    {"Text5", 8},
                                    {"Text6", 8}, {"Text7", 8}, {"Text8", 8},    {"Text9", None}, {"Text10", None}};
@@ -87,6 +89,11 @@ void DesignsTest::windowsAreAsDesigned_data()
         = {{"Text1", "Line 1 x(1)"},  {"Text2", "Line 1 x(2)"},  {"Text3", "Line 1 y(1)"}, {"Text4", "Line 1 y(2)"},
            {"Text5", "Line 2 x(1)"},  {"Text6", "Line 2 x(2)"},  {"Text7", "Line 2 y(1)"}, {"Text8", "Line 2 y(2)"},
            {"Text9", "Line 1 slope"}, {"Text10", "Line 2 slope"}};
+    // A label that names a text box is heard by the text box's name; a
+    // heading by its own, with the line's number in figures.
+    const Names coordinateLabelNames
+        = {{"Label1", "Line 1 x(1)"}, {"Label2", "Line 1 x(2)"}, {"Label3", "Line 1 y(1)"}, {"Label4", "Line 1 y(2)"},
+           {"Label7", "Line 2 x(1)"}, {"Label8", "Line 2 x(2)"}, {"Label9", "Line 2 y(1)"}, {"Label10", "Line 2 y(2)"}};
     const Captions relationButtons
         = {{"Command1", "Calculate"}, {"Command2", "Clear all"}, {"Command3", "Default values"}, {"Command4", "Close"}};
 
@@ -98,7 +105,8 @@ void DesignsTest::windowsAreAsDesigned_data()
         << Limits {}
         << Captions {{"Command1", "Perpendicular Slopometer"}, {"Command2", "Parallel Slopometer"},
                      {"Command3", "Close"}, {"Label1", "Choose a test for two lines."}}
-        << Names {};
+        << Names {}
+        << Names {{"Label1", "Choose a test for two lines."}};
     QTest::newRow("Parallel")
         << "Parallel" << "Parallel Lines"
         << QStringList {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2", "Command3", "Command4",
@@ -111,7 +119,10 @@ void DesignsTest::windowsAreAsDesigned_data()
                {"Label7", "x(1):"}, {"Label8", "x(2):"}, {"Label9", "y(1):"}, {"Label10", "y(2):"},
                {"Label11", "Line I slope:"}, {"Label12", "Line II slope:"},
                {"Label13", "Results of slope calculations:"}}
-        << relationNames;
+        << relationNames
+        << coordinateLabelNames + Names {
+               {"Label5", "Please enter the points for line 1:"}, {"Label6", "Please enter the points for line 2:"},
+               {"Label11", "Line 1 slope"}, {"Label12", "Line 2 slope"}, {"Label13", "Results of slope calculations:"}};
     QTest::newRow("Perpend")
         << "Perpend" << "Line Perpendicularity"
         << QStringList {"Text8", "Text7", "Text6", "Text5", "Command4", "Command3", "Command2", "Command1",
@@ -124,7 +135,10 @@ void DesignsTest::windowsAreAsDesigned_data()
                {"Label7", "x(1):"}, {"Label8", "x(2):"}, {"Label9", "y(1):"}, {"Label10", "y(2):"},
                {"Label11", "Result of slope calculations:"}, {"Label12", "Line I slope:"},
                {"Label13", "Line II slope:"}}
-        << relationNames;
+        << relationNames
+        << coordinateLabelNames + Names {
+               {"Label5", "Please enter the values for line 1:"}, {"Label6", "Please enter the values for line 2:"},
+               {"Label11", "Result of slope calculations:"}, {"Label12", "Line 1 slope"}, {"Label13", "Line 2 slope"}};
     // clang-format on
 }
 
@@ -137,6 +151,7 @@ void DesignsTest::windowsAreAsDesigned()
     QFETCH(Limits, limits);
     QFETCH(Captions, captions);
     QFETCH(Names, spokenNames);
+    QFETCH(Names, labelNames);
     toolkit::FormWindow *form = showWindowNamed(window);
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(form->windowTitle(), title);
@@ -178,6 +193,16 @@ void DesignsTest::windowsAreAsDesigned()
         QCOMPARE(labelledBy.size(), 1);
         QVERIFY2(spoken.endsWith(labelledBy.constFirst().first->text(QAccessible::Name).remove(QLatin1Char(':'))),
                  qPrintable(spoken));
+    }
+    // Labels never take the focus, so a screen reader meets them only as it
+    // reads the window through: each must be heard as its text box is, or as
+    // the design's spoken name says ("line 1", not "line I", which a speech
+    // synthesiser reads as "line eye").
+    QCOMPARE(form->findChildren<QLabel *>().size(), labelNames.size());
+    for (const auto &[name, spoken] : labelNames) {
+        const QAccessibleInterface *label = QAccessible::queryAccessibleInterface(named<QLabel>(form, name));
+        QVERIFY2(label != nullptr, qPrintable(name));
+        QCOMPARE(label->text(QAccessible::Name), spoken);
     }
 }
 
