@@ -33,17 +33,26 @@ expect() {
 }
 
 # Build logs as sbuild writes them for dh's verbose CMake build with Ninja:
-# the installed packages, compile lines, the tests' end.
+# the installed packages, compile lines, the tests' end. Debian 12's and 13's
+# compiler is c++, and CMake 3 probes the compiler's macros with -c; on
+# unstable dpkg names the compiler by its triplet, and CMake 4 probes
+# without -c (build_log_unstable). Each form is the release check's on
+# one distribution, and only the release check builds there.
+cxx=/usr/bin/c++
+probe="-dM -E -c /usr/share/cmake-3.31/Modules/CMakeCXXCompilerABI.cpp"
 build_log() { # file, the flags of its two compile lines, then the rest of the log
     file=$1 first=$2 second=$3
     shift 3
     {
         echo "Package versions: cmake_3.25.1-1 qt6-base-dev_6.4.2-1 ${installed:-}"
-        echo "[1/3] /usr/bin/c++ -DQT_CORE_LIB $first -o a.o -c /s/a.cpp"
-        echo "[2/3] /usr/bin/c++ $second -o b.o -c /s/${second_source:-b.cpp}"
-        echo "/usr/bin/c++ -std=c++20 -dM -E -c /usr/share/cmake-3.25/Modules/CMakeCXXCompilerABI.cpp"
+        echo "[1/3] $cxx -DQT_CORE_LIB $first -o a.o -c /s/a.cpp"
+        echo "[2/3] $cxx $second -o b.o -c /s/${second_source:-b.cpp}"
+        echo "$cxx -std=c++20 $probe -I/usr/include"
         for line in "$@"; do echo "$line"; done
     } >"$scratch/$file"
+}
+build_log_unstable() {
+    cxx=/usr/bin/x86_64-linux-gnu-g++ probe="-dM -E /usr/share/cmake-4.1/Modules/CMakeCXXCompilerABI.cpp" build_log "$@"
 }
 hardened="-O2 -Wdate-time -D_FORTIFY_SOURCE=2 -Wall"
 passed="100% tests passed, 0 tests failed out of 23"
@@ -55,9 +64,15 @@ build_log notes.build "$hardened" "$hardened" "QWARN  : This plugin does not sup
 installed="libgtest-dev_1.12.1-0.2" build_log nocheck-with-gtest.build "$hardened" "$hardened"
 build_log nocheck.build "$hardened" "$hardened"
 second_source=tests/geometry/tst_slope.cpp build_log nocheck-with-tests.build "$hardened" "$hardened"
+build_log_unstable unstable.build "$hardened" "$hardened" "$passed"
+build_log_unstable unstable-werror.build "$hardened" "$hardened -Werror" "$passed"
 checker=$source_dir/scripts/steps/check_build_log.sh
 expect 0 "a build log without a fault" '^PASS: the build log clean.build: 2 compile lines' "$checker" "$scratch/clean.build" --tests-ran
 expect fail "a build log with -Werror" '^FAIL: warnings are errors' "$checker" "$scratch/werror.build" --tests-ran
+expect 0 "unstable's build log, its compiler named by its triplet" '^PASS: the build log unstable.build: 2 compile lines' \
+    "$checker" "$scratch/unstable.build" --tests-ran
+expect fail "unstable's build log with -Werror" '^FAIL: warnings are errors' "$checker" "$scratch/unstable-werror.build" \
+    --tests-ran
 expect fail "a build log with a flag of CPPFLAGS twice" '^FAIL: -D_FORTIFY_SOURCE=2 \(from CPPFLAGS\) is not passed exactly once' \
     "$checker" "$scratch/twice.build" --tests-ran
 expect fail "a build log with a skipped test" '^FAIL: tests skipped above' "$checker" "$scratch/skipped.build" --tests-ran
@@ -72,24 +87,36 @@ expect fail "a nocheck build that built a test" '^FAIL: tests were built in a no
 # blhc with the release check's one ignore rule: a log whose only fault is a
 # compile line without _FORTIFY_SOURCE must fail, and the log beside it, the
 # same but for that flag and with CMake's macro probe that the rule is for,
-# must pass. (The release group has blhc: the release check runs this test.)
+# must pass; in Debian 13's form and in unstable's. (The release group has
+# blhc: the release check runs this test.)
 if command -v blhc >/dev/null; then
     hardening="-g -O2 -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security -fcf-protection"
     blhc_log() { # file, the compile line's preprocessor flags
         {
             echo "dpkg-buildpackage: info: host architecture amd64"
-            echo "/usr/bin/c++ -std=c++20 -dM -E -c /usr/share/cmake-3.31/Modules/CMakeCXXCompilerABI.cpp -I/usr/include"
-            echo "/usr/bin/c++ -DQT_CORE_LIB $hardening -Wdate-time $2 -std=c++20 -o a.cpp.o -c /build/a.cpp"
-            echo "/usr/bin/c++ $hardening -Wdate-time -D_FORTIFY_SOURCE=2 -Wl,-z,relro -Wl,-z,now a.cpp.o -o a"
+            echo "$cxx -std=c++20 $probe -I/usr/include"
+            echo "$cxx -DQT_CORE_LIB $hardening -Wdate-time $2 -std=c++20 -o a.cpp.o -c /build/a.cpp"
+            echo "$cxx $hardening -Wdate-time -D_FORTIFY_SOURCE=2 -Wl,-z,relro -Wl,-z,now a.cpp.o -o a"
         } >"$scratch/$1"
+    }
+    blhc_log_unstable() {
+        cxx=/usr/bin/x86_64-linux-gnu-g++ probe="-dM -E /usr/share/cmake-4.1/Modules/CMakeCXXCompilerABI.cpp" \
+            blhc_log "$@"
     }
     blhc_log hardened.build "-D_FORTIFY_SOURCE=2"
     blhc_log unfortified.build ""
+    blhc_log_unstable hardened-unstable.build "-D_FORTIFY_SOURCE=2"
+    blhc_log_unstable unfortified-unstable.build ""
     checker=$source_dir/scripts/steps/blhc.sh
     expect 0 "blhc on a hardened build log with CMake's macro probe" '^PASS: blhc: every compile and link line' \
         "$checker" "$scratch/hardened.build"
     expect fail "blhc on a build log with a compile line without -D_FORTIFY_SOURCE=2" \
         '^CPPFLAGS missing \(-D_FORTIFY_SOURCE=2\): .* -c /build/a\.cpp$' "$checker" "$scratch/unfortified.build"
+    expect 0 "blhc on unstable's hardened build log with CMake 4's macro probe" \
+        '^PASS: blhc: every compile and link line' "$checker" "$scratch/hardened-unstable.build"
+    expect fail "blhc on unstable's build log with a compile line without -D_FORTIFY_SOURCE=2" \
+        '^CPPFLAGS missing \(-D_FORTIFY_SOURCE=2\): .*x86_64-linux-gnu-g\+\+ .* -c /build/a\.cpp$' "$checker" \
+        "$scratch/unfortified-unstable.build"
 else
     echo "not run (needs blhc, as the release check does): blhc's ignore rule"
 fi
