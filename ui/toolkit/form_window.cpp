@@ -242,20 +242,27 @@ void FormWindow::placeControls()
         control(row.name)->setGeometry(toPixels(row.left, m_scale), toPixels(row.top, m_scale),
                                        toPixels(row.width, m_scale), toPixels(row.height, m_scale));
     }
+    const QSize before = m_client->size();
     m_client->setFixedSize(toPixels(m_clientSize.width, m_scale), toPixels(m_clientSize.height, m_scale));
     if (isVisible())
-        keepOnScreenLater();
+        keepOnScreenLater(before);
 }
 
 // The analyser cannot see that Qt deletes a queued call once it has run.
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-void FormWindow::keepOnScreenLater()
+void FormWindow::keepOnScreenLater(QSize before)
 {
     // Once the window has its new size: a window that grew where it stands
-    // may reach past the screen's edge. A Wayland compositor keeps windows
-    // on the screen itself, and no client may place its window there.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    // may reach past the screen's edge. On X11 it is moved back inside. On
+    // Wayland no client may place its window, and GNOME's compositor keeps a
+    // window that grows where it stood; one shown anew is placed by the
+    // compositor, inside its free area where it fits, as at its opening.
+    const bool grew = m_client->width() > before.width() || m_client->height() > before.height();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (grew)
+            QMetaObject::invokeMethod(this, &FormWindow::showAnew, Qt::QueuedConnection);
         return;
+    }
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -267,6 +274,21 @@ void FormWindow::keepOnScreenLater()
                 move(inside.topLeft());
         },
         Qt::QueuedConnection);
+}
+
+void FormWindow::showAnew()
+{
+    // Not under a message box or an open menu, which belong to the window
+    // as it is shown now; the next change of size shows it anew instead.
+    if (!isVisible() || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+        return;
+    const bool wasActive = isActiveWindow();
+    setAttribute(Qt::WA_ShowWithoutActivating, !wasActive);
+    hide();
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (wasActive)
+        activateWindow();
 }
 
 void FormWindow::followScreen()
