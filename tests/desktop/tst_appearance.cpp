@@ -28,7 +28,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 
 using toolkit::AppearanceFollower;
 using toolkit::DesktopAppearance;
@@ -138,7 +140,7 @@ private Q_SLOTS:
     void absurdValuesAreHeldToASaneRange();
     void slowPortalIsHeardWithoutBeingWaitedFor();
 
-private:
+private: // NOLINT(readability-redundant-access-specifiers): moc takes the section above for slots, not this one
     // Follows a stand-in portal holding settings (namespace, key, type,
     // value, ...), as the program follows the desktop's.
     bool follow(const QStringList &settings, const QString &role = QStringLiteral("portal"));
@@ -347,16 +349,35 @@ void AppearanceTest::highContrastMeetsAaa()
     }
     // A text box's edge stands out from the window's ground as its text does;
     // the focused text box's, drawn in the selection's colour, plainly too.
+    // All four edges: a frame drawn a pixel too wide loses its right and
+    // bottom edges outside the text box, and keeps its left and top.
     const QRgb ground = drawnText(window->findChild<QLabel *>()).ground;
-    const auto edgeContrast = [ground](QWidget *edged) {
+    const auto weakestEdge = [ground](QWidget *edged) {
         const QImage image = edged->grab().toImage();
-        return contrast(image.pixel(0, image.height() / 2), ground);
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        const std::pair<QString, QPoint> edges[] = {{QStringLiteral("left"), {0, bottom / 2}},
+                                                    {QStringLiteral("right"), {right, bottom / 2}},
+                                                    {QStringLiteral("top"), {right / 2, 0}},
+                                                    {QStringLiteral("bottom"), {right / 2, bottom}}};
+        std::pair<QString, double> weakest {QString(), std::numeric_limits<double>::infinity()};
+        for (const auto &[edge, pixel] : edges) {
+            const double standing = contrast(image.pixel(pixel), ground);
+            if (standing < weakest.second)
+                weakest = {edge, standing};
+        }
+        return weakest;
     };
     QVERIFY(box->hasFocus());
-    QVERIFY2(edgeContrast(box) >= 3.0, qPrintable(QStringLiteral("focused edge %1").arg(edgeContrast(box))));
+    const auto [focusedEdge, focusedContrast] = weakestEdge(box);
+    QVERIFY2(
+        focusedContrast >= 3.0,
+        qPrintable(QStringLiteral("the focused text box's %1 edge at %2:1").arg(focusedEdge).arg(focusedContrast)));
     QLineEdit *unfocused = window->findChildren<QLineEdit *>().constLast();
     QVERIFY(unfocused->isVisible() && !unfocused->hasFocus());
-    QVERIFY2(edgeContrast(unfocused) >= 7.0, qPrintable(QStringLiteral("edge %1").arg(edgeContrast(unfocused))));
+    const auto [edge, edgeContrast] = weakestEdge(unfocused);
+    QVERIFY2(edgeContrast >= 7.0,
+             qPrintable(QStringLiteral("a text box's %1 edge at %2:1").arg(edge).arg(edgeContrast)));
     // A selection, and the focus frame drawn in its colour, stand out from
     // the text box they are in, and its text from the selection.
     const QPalette palette = box->palette();
