@@ -17,6 +17,7 @@ and "line two".
     check_speech.py PROGRAM --desktop wayland   # on GNOME's Wayland session, the program native
     check_speech.py PROGRAM --desktop xwayland  # there, the program through Xwayland
     check_speech.py PROGRAM --listen KEY...     # prints what each key is heard as, and shown
+    check_speech.py PROGRAM --first-steps N     # only the table's first N steps (while working)
 
 With SLOPOMETER_ORCA_LOG=FILE, Orca's debug log is kept in FILE: it shows
 which event Orca presented each line for, and when it read each key.
@@ -27,6 +28,7 @@ asoundrc) are beside this file."""
 import argparse
 import os
 import re
+import select
 import subprocess
 import sys
 import time
@@ -514,7 +516,16 @@ def heard_after(session, keys, expected, shown=None):
         poll(has_expected, 10, "the expected lines")
     except TimeoutError:
         return heard
-    # Then silence: no new line, nor a change on the display, for most of a second.
+    _, lines = fallen_silent(session, position)
+    return heard + lines
+
+
+def fallen_silent(session, position):
+    """Waits for silence: no new line, nor a change on the display, for most
+    of a second (5 s at most); returns the new position in Orca's log and
+    the lines heard meanwhile."""
+    display = session.display
+    heard = []
     quiet_since = time.monotonic()
     deadline = quiet_since + 5
     states = len(display.shown_in_step)
@@ -525,7 +536,7 @@ def heard_after(session, keys, expected, shown=None):
             heard.extend(lines)
             states = len(display.shown_in_step)
             quiet_since = time.monotonic()
-    return heard
+    return position, heard
 
 
 def also_heard(lines):
@@ -611,8 +622,72 @@ def start_session(cells, desktop):
 
 def start_program(session, program):
     with open(os.path.join(session.folder, "program.log"), "wb") as log:
-        session.processes.append(subprocess.Popen([program], env=session.program_env(), stdout=log,
-                                                  stderr=subprocess.STDOUT, start_new_session=True))
+        process = subprocess.Popen([program], env=session.program_env(), stdout=log, stderr=subprocess.STDOUT,
+                                   start_new_session=True)
+    session.processes.append(process)
+    return process
+
+
+READY_FOR_KEYS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ready_for_keys.py")
+
+
+class ReadyForKeys:
+    """What a student at the keyboard waits for before the first key: the
+    window shown and active with its first control focused, and, on X, the
+    X server's input focus in it (ready_for_keys.py, watching from before
+    the program starts), then Orca's first words said, and all of it still
+    so once Orca has fallen silent. Orca names the control as soon as the
+    program reports its focus, which may come before the desktop has given
+    the window the keyboard."""
+
+    def __init__(self, session, window, control, seconds=60):
+        self.session, self.window, self.control, self.seconds = session, window, control, seconds
+        self.probe = self._watch(seconds)
+
+    def _watch(self, seconds):
+        """A watcher, once it can read the desktop."""
+        probe = subprocess.Popen([sys.executable, READY_FOR_KEYS, self.window, self.control, f"{seconds:.1f}"]
+                                 + (["--x11"] if self.session.desktop.name != "wayland" else []),
+                                 env=self.session.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, text=True)
+        if not select.select([probe.stdout], [], [], 60)[0] or probe.stdout.readline() != "watching\n":
+            probe.kill()
+            output, _ = probe.communicate()
+            raise RuntimeError(f"ready_for_keys.py could not read the desktop: {output.strip()}")
+        return probe
+
+    def _seen(self, probe):
+        probe.stdin.write(f"{self.process.pid} {self.started!r}\n")
+        output, _ = probe.communicate(timeout=max(0.0, self.deadline - time.monotonic()) + 30)
+        return probe.returncode == 0, output.rstrip().replace("\n", "\n       ")
+
+    def program_started(self, process):
+        self.process = process
+        self.started = time.monotonic()
+        self.deadline = self.started + self.seconds
+
+    def wait(self, position):
+        """Returns once ready, with Orca silent."""
+        print(f"     Orca's first words heard {time.monotonic() - self.started:.2f} s after the program's start",
+              flush=True)
+        while True:
+            is_ready, seen = self._seen(self.probe)
+            print(f"     watched: {seen}", flush=True)
+            if not is_ready:
+                raise TimeoutError(f"gave up after {self.seconds} s waiting for the {self.window!r} window to be "
+                                   f"active with {self.control!r} focused")
+            position, lines = fallen_silent(self.session, position)
+            if lines:
+                print(f"     then heard: {lines}", flush=True)
+            still, seen = self._seen(self._watch(0))
+            if still and not lines:
+                return
+            if not still:
+                print(f"     once Orca fell silent: {seen}", flush=True)
+            if time.monotonic() > self.deadline:
+                raise TimeoutError(f"gave up after {self.seconds} s waiting for Orca to fall silent with the "
+                                   f"{self.window!r} window active and {self.control!r} focused")
+            self.probe = self._watch(max(0.0, self.deadline - time.monotonic()))
 
 
 class DisplayLost(Exception):
@@ -645,7 +720,8 @@ def run_steps(program, desktop, cells, listen, steps=None):
     session = start_session(cells, desktop)
     try:
         position = session.log_position()
-        start_program(session, program)
+        ready = ReadyForKeys(session, SELECT, "Perpendicular Slopometer")
+        ready.program_started(start_program(session, program))
         first = button("Perpendicular Slopometer")[0]
         heard = []
 
@@ -659,6 +735,7 @@ def run_steps(program, desktop, cells, listen, steps=None):
             poll(first_heard, 30, f"the selection window to be heard ({first!r})")
         except TimeoutError as problem:
             raise TimeoutError(f"{problem}; Orca said {heard}") from None
+        ready.wait(position)
         if listen is not None:
             for keys in listen:
                 others = len(session.heard_for_others)
@@ -719,6 +796,8 @@ def main(argv):
     arguments.add_argument("--listen", nargs="+", metavar="KEY", help="print what each key is heard as, and shown")
     arguments.add_argument("--menu-runs", type=int, metavar="N",
                            help="only Help chosen from the Perpendicular window's menu bar, N times in a row")
+    arguments.add_argument("--first-steps", type=int, metavar="N",
+                           help="only the table's first N steps, on a display of 40 cells (while working)")
     options = arguments.parse_args(argv[1:])
     global DESKTOP
     DESKTOP = options.desktop
@@ -728,12 +807,13 @@ def main(argv):
     if options.listen:
         run_steps(program, options.desktop, 40, options.listen)
         return 0
-    if options.menu_runs:
-        failures, steps_run, braille_checked = run_steps_in_a_sound_session(program, options.desktop, 40,
-                                                                            menu_runs(options.menu_runs))
+    if options.menu_runs or options.first_steps:
+        steps = menu_runs(options.menu_runs) if options.menu_runs else table_steps()[:options.first_steps]
+        failures, steps_run, braille_checked = run_steps_in_a_sound_session(program, options.desktop, 40, steps)
         for failure in failures:
             print("FAIL:", failure)
-        print(f"menu runs: {steps_run - len(failures)} steps passed, {len(failures)} failed; braille: "
+        print(f"{'menu runs' if options.menu_runs else 'first steps'}: {steps_run - len(failures)} steps passed, "
+              f"{len(failures)} failed; braille: "
               + ("checked" if braille_checked else "not checked (see above)"))
         return 1 if failures else 0
     failures = [f"phonemes: {problem}" for problem in phoneme_problems()]
