@@ -11,7 +11,9 @@
 //       (SettingChanged);
 //   desktop_stand_in silent-portal [NAMESPACE KEY TYPE VALUE]...
 //       the same portal, slow: it answers no reading until a line "answer"
-//       is read from standard input;
+//       is read from standard input, and then with the settings as they were
+//       when the reading came; a change read meanwhile is announced at once,
+//       ahead of that answer. A line "held" is done once a reading is held;
 //   desktop_stand_in registrar
 //       a global menu (com.canonical.AppMenu.Registrar), printing
 //       "registered WINDOW PATH" for each menu bar that a program hands over
@@ -92,27 +94,44 @@ public:
         QDBusConnection::sessionBus().send(signal);
     }
 
-    QString introspect(const QString &) const override { return {}; }
+    QString introspect(const QString & /*path*/) const override { return {}; }
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
         if (message.member() != QStringLiteral("ReadAll"))
             return false;
         if (!m_answers) {
+            // A portal answers from the desktop's own settings service once
+            // that replies: the answer holds the settings as they were asked,
+            // and a change the desktop makes meanwhile is announced before
+            // that answer arrives.
             message.setDelayedReply(true);
-            m_held.append(message);
+            m_held.append(reply(message));
+            if (m_doneWhenHeld) {
+                say("done");
+                m_doneWhenHeld = false;
+            }
             return true;
         }
         connection.send(reply(message));
         return true;
     }
 
+    // Says "done" once it holds a reading: now, or as one comes.
+    void doneWhenHeld()
+    {
+        if (m_held.isEmpty())
+            m_doneWhenHeld = true;
+        else
+            say("done");
+    }
+
     // Answers what it holds, and from now on every reading at once.
     void answerHeld()
     {
         m_answers = true;
-        for (const QDBusMessage &message : std::as_const(m_held))
-            QDBusConnection::sessionBus().send(reply(message));
+        for (const QDBusMessage &answer : std::as_const(m_held))
+            QDBusConnection::sessionBus().send(answer);
         m_held.clear();
     }
 
@@ -130,13 +149,14 @@ private:
 
     bool m_answers;
     Settings m_settings;
-    QList<QDBusMessage> m_held;
+    QList<QDBusMessage> m_held; // the answers to readings held, as they were when asked
+    bool m_doneWhenHeld = false;
 };
 
 class Registrar : public QDBusVirtualObject
 {
 public:
-    QString introspect(const QString &) const override { return {}; }
+    QString introspect(const QString & /*path*/) const override { return {}; }
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
@@ -209,6 +229,10 @@ int main(int argc, char *argv[])
         for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
             const QStringList words = QString::fromUtf8(pending.left(end)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             pending.remove(0, end + 1);
+            if (words == QStringList(QStringLiteral("held"))) {
+                portal.doneWhenHeld();
+                continue;
+            }
             if (words == QStringList(QStringLiteral("answer")))
                 portal.answerHeld();
             else if (portal.set(words))

@@ -139,6 +139,8 @@ private Q_SLOTS:
     void absurdValuesAreHeldToASaneRange_data();
     void absurdValuesAreHeldToASaneRange();
     void slowPortalIsHeardWithoutBeingWaitedFor();
+    void changeBeforeTheFirstAnswerWins_data();
+    void changeBeforeTheFirstAnswerWins();
 
 private: // NOLINT(readability-redundant-access-specifiers): moc takes the section above for slots, not this one
     // Follows a stand-in portal holding settings (namespace, key, type,
@@ -480,6 +482,46 @@ void AppearanceTest::slowPortalIsHeardWithoutBeingWaitedFor()
     QTRY_VERIFY(m_settings->hasAnswered());
     QCOMPARE(m_settings->appearance().textScale, 1.25);
     QVERIFY(QApplication::font() != m_platformFont);
+}
+
+void AppearanceTest::changeBeforeTheFirstAnswerWins_data()
+{
+    QTest::addColumn<QStringList>("settings"); // as the portal holds them when it is asked
+    QTest::addColumn<QString>("change");       // made while its answer is on its way
+    QTest::addColumn<double>("textScale");
+    QTest::addColumn<bool>("highContrast");
+    QTest::addRow("high contrast switched on")
+        << QStringList {Appearance, QStringLiteral("contrast"), QStringLiteral("u"), QStringLiteral("0")}
+        << Appearance + QStringLiteral(" contrast u 1") << 1.0 << true;
+    QTest::addRow("GNOME's high contrast switched off")
+        << QStringList {Accessibility, QStringLiteral("high-contrast"), QStringLiteral("b"), QStringLiteral("true")}
+        << Accessibility + QStringLiteral(" high-contrast b false") << 1.0 << false;
+    QTest::addRow("text size changed") << QStringList {Interface, QStringLiteral("text-scaling-factor"),
+                                                       QStringLiteral("d"), QStringLiteral("1.25")}
+                                       << Interface + QStringLiteral(" text-scaling-factor d 2") << 2.0 << false;
+}
+
+void AppearanceTest::changeBeforeTheFirstAnswerWins()
+{
+    // A switch turned as the program starts: the portal's answer to the
+    // first reading comes after the change, and is older than it.
+    QFETCH(QStringList, settings);
+    QFETCH(QString, change);
+    QFETCH(double, textScale);
+    QFETCH(bool, highContrast);
+    QVERIFY(follow(settings, QStringLiteral("silent-portal")));
+    QVERIFY(!m_settings->hasAnswered());
+    QVERIFY(m_portal->send(QStringLiteral("held"))); // the reading has reached the portal
+    QVERIFY(m_portal->send(change));
+    QTRY_COMPARE(m_settings->appearance().highContrast, highContrast);
+    QTRY_COMPARE(m_settings->appearance().textScale, textScale);
+
+    QVERIFY(m_portal->send(QStringLiteral("answer")));
+    QTRY_VERIFY(m_settings->hasAnswered());
+    QCOMPARE(m_settings->appearance().textScale, textScale);
+    QCOMPARE(m_settings->appearance().highContrast, highContrast);
+    QCOMPARE(QApplication::font() != m_platformFont, textScale != 1.0);
+    QCOMPARE(QApplication::palette() != m_platformPalette, highContrast);
 }
 
 PROGRAM_TEST_MAIN(AppearanceTest)
