@@ -13,6 +13,7 @@
 #include "ui/windows/perpend.h"
 #include "ui/windows/select.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void selectionWindowHasNoMenuToEnter();
     void menuKeysActOnTheActiveWindowsBarAlone_data();
     void menuKeysActOnTheActiveWindowsBarAlone();
+    void menuItemsForAMessageBoxHandTheFocusToIt_data();
+    void menuItemsForAMessageBoxHandTheFocusToIt();
 };
 
 void DesktopBehaviourTest::cleanup()
@@ -140,6 +143,72 @@ void DesktopBehaviourTest::menuKeysActOnTheActiveWindowsBarAlone()
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(active->menuBar()->activeAction(), nullptr);
     }
+}
+
+void DesktopBehaviourTest::menuItemsForAMessageBoxHandTheFocusToIt_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QList<Qt::Key>>("keys"); // from the text box to the item chosen
+    for (const QString &window : windowNames(true)) {
+        for (const Qt::Key enter : {Qt::Key_F10, Qt::Key_Alt}) {
+            const char *by = enter == Qt::Key_F10 ? "F10" : "Alt";
+            QTest::addRow("%s: Calculate, by %s", qPrintable(window), by)
+                << window << QList<Qt::Key> {enter, Qt::Key_Down, Qt::Key_Return};
+            QTest::addRow("%s: Read Me!!, by %s", qPrintable(window), by)
+                << window << QList<Qt::Key> {enter, Qt::Key_Right, Qt::Key_Return};
+            QTest::addRow("%s: Help, by %s", qPrintable(window), by)
+                << window << QList<Qt::Key> {enter, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return};
+        }
+    }
+}
+
+void DesktopBehaviourTest::menuItemsForAMessageBoxHandTheFocusToIt()
+{
+    // Each item that answers in a message box, chosen from the keyboard: the
+    // message box takes the focus from the menu, with no control of the
+    // window focused on the way (a screen reader would say the text box and
+    // its value ahead of the answer), and while it is up no item of the bar
+    // is current, drawn highlighted or reported as focused.
+    QFETCH(QString, window);
+    QFETCH(QList<Qt::Key>, keys);
+    auto *relation = qobject_cast<RelationWindow *>(showWindowNamed(window));
+    QVERIFY(QTest::qWaitForWindowActive(relation));
+    relation->Text6->setFocus();
+    QMenuBar *const menuBar = relation->menuBar();
+
+    QWidgetList focused; // every widget the focus goes to, as a screen reader is told of it
+    const QObject logging;
+    connect(qApp, &QApplication::focusChanged, &logging, [&focused](QWidget *, QWidget *now) { focused << now; });
+    MessageCatcher messages;
+    QString currentUnderBox; // the bar's current item while the message box is up
+    QStringList reportedFocused;
+    messages.whileShown = [&](QMessageBox *box) {
+        reactivate(box); // as a window manager activates a new window
+        if (const QAction *current = menuBar->activeAction())
+            currentUnderBox = current->text();
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(menuBar);
+        for (int i = 0; i < bar->childCount(); ++i) {
+            if (bar->child(i)->state().focused)
+                reportedFocused << bar->child(i)->text(QAccessible::Name);
+        }
+    };
+    for (const Qt::Key key : keys)
+        QTest::keyClick(relation->windowHandle(), key); // to the open menu, if any, as from the keyboard
+    QCOMPARE(messages.take().size(), 1);
+
+    QStringList beforeTheBox;
+    for (const QWidget *widget : std::as_const(focused)) {
+        if (widget == nullptr || qobject_cast<QMessageBox *>(widget->window()) != nullptr)
+            break;
+        if (widget != menuBar && qobject_cast<const QMenu *>(widget) == nullptr)
+            beforeTheBox << widget->objectName();
+    }
+    QVERIFY2(beforeTheBox.isEmpty(),
+             qPrintable(QStringLiteral("focused before the message box: ") + beforeTheBox.join(QStringLiteral(", "))));
+    QCOMPARE(currentUnderBox, QString());
+    QCOMPARE(reportedFocused, QStringList());
+    reactivate(relation);
+    QCOMPARE(QApplication::focusWidget(), relation->Text6);
 }
 
 PROGRAM_TEST_MAIN(DesktopBehaviourTest)

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QStyle>
 
 namespace toolkit {
 
@@ -113,13 +114,19 @@ void MenuBar::handOverToBox()
 
 void MenuBar::leaveIfIdle()
 {
-    if (hasFocus() && activeAction() == nullptr)
+    // A drop-down item chosen hides its menu before its command runs, so the
+    // queued call for that comes while the command runs: a message box it
+    // shows is to take the focus from the bar, and runChosen gives it back
+    // if none does.
+    if (hasFocus() && activeAction() == nullptr && !m_commandRunning)
         leave();
 }
 
 QAction *MenuBar::addItem(QMenu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command)
 {
     QAction *item = menu != nullptr ? menu->addAction(caption) : addAction(caption);
+    if (menu != nullptr && answer == MenuAnswer::InAMessageBox)
+        m_dropDownItemsForABox.insert(item);
     connect(item, &QAction::triggered, this,
             [this, answer, command = std::move(command)] { runChosen(answer, command); });
     return item;
@@ -160,6 +167,25 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
         // Qt would close the menu and keep the bar; Esc leaves both, as on GTK desktops.
         leave();
         return true;
+    }
+    if (event->type() == QEvent::KeyPress && hasFocus()) {
+        // Chosen by Qt, a drop-down item would end Qt's own keyboard mode (Alt)
+        // before its command runs, and that gives the focus back to the
+        // control first. An item that answers in a message box is chosen
+        // here instead, its menu hidden (which ends nothing more), so that
+        // the message box takes the focus from the bar as a bar item's does.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool activates = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+            || key->key() == Qt::Key_Select
+            || (key->key() == Qt::Key_Space
+                && menu->style()->styleHint(QStyle::SH_Menu_SpaceActivatesItem, nullptr, menu) != 0);
+        QAction *chosen = menu->activeAction();
+        if (activates && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && chosen != nullptr
+            && chosen->isEnabled() && m_dropDownItemsForABox.contains(chosen)) {
+            menu->hide();
+            chosen->trigger();
+            return true;
+        }
     }
     return QMenuBar::eventFilter(watched, event);
 }

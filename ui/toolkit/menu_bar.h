@@ -5,6 +5,7 @@
 
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 
@@ -71,8 +72,9 @@ private:
     void runChosen(MenuAnswer answer, const std::function<void()> &command);
     void handOverToBox();
 
-    QPointer<QWidget> m_focusBefore; // where the focus was when the bar took it
-    bool m_commandRunning = false;   // a chosen item's command, run with the focus on the bar
+    QPointer<QWidget> m_focusBefore;              // where the focus was when the bar took it
+    bool m_commandRunning = false;                // a chosen item's command, run with the focus on the bar
+    QSet<const QAction *> m_dropDownItemsForABox; // chosen from the keyboard by the bar itself (eventFilter)
 };
 
 } // namespace toolkit
