@@ -40,8 +40,10 @@ class X11Desktop:
         subprocess.run(["xauth", "-q", "-f", authority, "nmerge", "-"], check=True, stderr=subprocess.DEVNULL,
                        input=f"ffff 0000  0000  0012 {b'MIT-MAGIC-COOKIE-1'.hex()} 0010 {cookie}\n".encode())
         read_end, write_end = os.pipe()
+        # Without auto-repeat (-r): on a busy machine a key's release may
+        # come after the repeat delay, and one key would be pressed twice.
         self.server = session._start(["Xvfb", "-displayfd", str(write_end), "-auth", authority, "-screen", "0",
-                                      "1280x1024x24", "-nolisten", "tcp"], "xvfb.log", pass_fds=(write_end,))
+                                      "1280x1024x24", "-nolisten", "tcp", "-r"], "xvfb.log", pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as display:
             number = display.readline().strip()
@@ -104,8 +106,20 @@ class GnomeWaylandDesktop:
             os.chmod(sockets, 0o1777)
         self.wayland_display = "slopometer-wayland-0"
         session.env.update(XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP="GNOME")
+        # Keys without auto-repeat, as GNOME's own switch (Repeat Keys) sets
+        # it: on a busy machine mutter may take a key's release after the
+        # repeat delay, and repeat it, the program's own windows (Wayland's
+        # clients and Xwayland repeat as the compositor tells them) and
+        # Orca alike; one Tab then moved the focus three controls on. The
+        # setting reaches mutter through GLib's keyfile backend, which
+        # needs nothing installed.
+        settings = os.path.join(session.env["HOME"], ".config", "glib-2.0", "settings")
+        os.makedirs(settings, exist_ok=True)
+        with open(os.path.join(settings, "keyfile"), "w") as keyfile:
+            keyfile.write("[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n")
         session._start(["mutter", "--headless", "--virtual-monitor", "1024x768", "--wayland",
-                        "--wayland-display", self.wayland_display], "mutter.log")
+                        "--wayland-display", self.wayland_display], "mutter.log",
+                       env=dict(session.env, GSETTINGS_BACKEND="keyfile"))
         runtime = session.env["XDG_RUNTIME_DIR"]
         poll(lambda: os.path.exists(os.path.join(runtime, self.wayland_display)), 30,
              "mutter to open its Wayland display")
