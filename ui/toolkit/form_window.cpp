@@ -41,6 +41,7 @@ constexpr double TwipsPerPixel = 15.0;
 // the desktop's own way with a window too large applies.
 constexpr double SmallestPointSize = 6.0;
 constexpr int SmallestPixelSize = 8;
+constexpr int MaxShrinkSteps = 24;
 
 int toPixels(int twips, double scale)
 {
@@ -214,9 +215,10 @@ void FormWindow::placeControls()
     double scale = captionScale();
     const double fitting = fittingScale();
     // A font a little smaller each time, until the captions fit a window that
-    // fits; a font that does not get smaller, or reaches the smallest size,
-    // ends the search.
-    for (int attempt = 0; scale > fitting && attempt < 8; ++attempt) {
+    // fits, or the font reaches the smallest size. Text is laid out in whole
+    // pixels (and a variable font is hinted at each size), so a font a step
+    // smaller may need as much room as before: the next step goes on from it.
+    for (int attempt = 0; scale > fitting && attempt < MaxShrinkSteps; ++attempt) {
         QFont smaller = font();
         const double shrink = std::max(fitting, 0.0) / scale * 0.98;
         if (smaller.pointSizeF() > 0) {
@@ -226,14 +228,12 @@ void FormWindow::placeControls()
         } else {
             if (smaller.pixelSize() <= SmallestPixelSize)
                 break;
-            smaller.setPixelSize(std::max(SmallestPixelSize, static_cast<int>(smaller.pixelSize() * shrink)));
+            smaller.setPixelSize(std::max(
+                SmallestPixelSize, std::min(smaller.pixelSize() - 1, static_cast<int>(smaller.pixelSize() * shrink))));
         }
         setFont(smaller);
         m_fontShrunk = true;
-        const double smallerScale = captionScale();
-        if (smallerScale >= scale)
-            break;
-        scale = smallerScale;
+        scale = captionScale();
     }
     m_scale = scale;
     m_placing = false;
