@@ -624,8 +624,24 @@ class Check:
         self.find(window, lambda a: a.getRole() == pyatspi.ROLE_LABEL and labels.append(a))
         worst = min(contrast(*ground_and_text(image.region(ox + x, oy + y, w, h)))
                     for x, y, w, h in (self.in_window(label) for label in labels))
-        bx, by, bw, bh = self.in_window(box)
-        focus_edge = max(contrast(image.pixel(ox + bx, oy + by + bh // 2 + d), ground) for d in (-1, 0, 1))
+        def weakest_edge(text_box):
+            """The side of a text box whose edge stands out least from the
+            ground, and how much: each side sampled at its middle, a pixel
+            either way across it."""
+            x, y, w, h = self.in_window(text_box)
+            sides = {"left": [(x + d, y + h // 2) for d in (-1, 0, 1)],
+                     "right": [(x + w - 1 + d, y + h // 2) for d in (-1, 0, 1)],
+                     "top": [(x + w // 2, y + d) for d in (-1, 0, 1)],
+                     "bottom": [(x + w // 2, y + h - 1 + d) for d in (-1, 0, 1)]}
+            edges = {side: max(contrast(image.pixel(ox + px, oy + py), ground) for px, py in pixels)
+                     for side, pixels in sides.items()}
+            side = min(edges, key=edges.get)
+            return side, edges[side]
+
+        other = self.find(window, lambda a: a.getRole() == pyatspi.ROLE_TEXT and a != box
+                          and a.getState().contains(pyatspi.STATE_SHOWING))
+        focus_side, focus_edge = weakest_edge(box)
+        other_side, other_edge = weakest_edge(other)
         dark = luminance(ground) < 0.05
         if name.endswith("off again"):
             self.verify(not dark and worst >= 4.5, f"{mode}, {name}: a light ground again, captions at "
@@ -633,9 +649,10 @@ class Check:
         elif name == "dark":
             self.verify(dark and worst >= 4.5, f"{mode}, {name}: a dark ground ({ground}), captions at {worst:.1f}:1")
         else:
-            self.verify(dark == name.endswith("dark") and worst >= 7 and focus_edge >= 3,
-                        f"{mode}, {name}: captions at {worst:.1f}:1 (7:1 asked), the focused box's edge at "
-                        f"{focus_edge:.1f}:1 against the ground {ground}")
+            self.verify(dark == name.endswith("dark") and worst >= 7 and focus_edge >= 3 and other_edge >= 7,
+                        f"{mode}, {name}: captions at {worst:.1f}:1 (7:1 asked); against the ground {ground}, "
+                        f"the focused box's weakest edge ({focus_side}) at {focus_edge:.1f}:1 (3:1 asked), "
+                        f"another box's ({other_side}) at {other_edge:.1f}:1 (7:1 asked)")
 
 
 def check_screen(program, screen):
