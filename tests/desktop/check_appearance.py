@@ -383,6 +383,34 @@ class Check:
             f"controls inside the client area{'; not: ' + over if over else ''}"
             f"{'; outside: ' + ', '.join(outside) if outside else ''}")
 
+    def fits(self, what, image, window, frame, title_bar):
+        """Checks the frame (x, y, width, height on the screen) no larger than
+        the screen's room below the top bar, and every control inside the
+        client area: for a window that grew where it stands on Wayland, where
+        no program may place its window and the compositor keeps it where it
+        stood (as it keeps a GTK program's); where it stands is printed."""
+        screen_width, screen_height = self.screen_size
+        bar = top_bar_height(image)
+        _, _, width, height = self.extents(window)
+        controls = []
+        self.find(window, lambda a: a.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LABEL)
+                  and controls.append(a))
+        outside = [c.name or c.getRoleName() for c in controls
+                   for x, y, w, h in [self.in_window(c, self.extents(window)[:2])]
+                   if x < 0 or y < 0 or x + w > width or y + h > height]
+        if frame is None:
+            return self.verify(False, f"{what}: its frame is not known (Qt's title bar was not measured at this "
+                                      f"text size)")
+        fx, fy, fw, fh = frame
+        over = ", ".join(f"{px} px too {side}" for side, px in
+                         (("wide", fw - screen_width), ("tall", fh - (screen_height - bar))) if px > 0)
+        return self.verify(
+            not over and not outside,
+            f"{what}: fits the {screen_width}x{screen_height} screen's room below the top bar ({bar} px high): its "
+            f"frame {fw}x{fh} (title bar {title_bar} px; kept by the compositor at {fx},{fy}), each of "
+            f"{len(controls)} controls inside the client area{'; not: ' + over if over else ''}"
+            f"{'; outside: ' + ', '.join(outside) if outside else ''}")
+
     def selection_whole(self, mode, factor, window, choice, empty):
         """The selection window, small at every text size, has room all round
         on the screen; on Wayland it also gives the size of Qt's own title bar
@@ -415,7 +443,7 @@ class Check:
         if self.whole(what, image, window, frame, title_bar, client, room=1):
             self.frame_margins[factor] = margins
 
-    def parallel_whole(self, mode, what, factor, image, window):
+    def parallel_whole(self, mode, what, factor, image, window, grown_in_place=False):
         """Checks the window whole; returns its frame, the top bar's height
         and whether it is whole. On Wayland its frame is its client area with
         Qt's title bar and edges around it, as measured on the selection
@@ -431,6 +459,8 @@ class Check:
                 _, _, width, height = self.extents(window)
                 frame = (self.client[0] - left, self.client[1] - top, width + left + right, height + top + bottom)
                 title_bar = top
+        if grown_in_place and mode == "wayland":
+            return frame, top_bar_height(image), self.fits(what, image, window, frame, title_bar)
         return frame, top_bar_height(image), self.whole(what, image, window, frame, title_bar, self.client)
 
     @property
@@ -467,7 +497,8 @@ class Check:
             process, window, box = self.open_parallel(mode, factor)
             height = self.text_height(box)
             image = self.shoot(f"captions-{mode}-{factor}")
-            placed = self.parallel_whole(mode, f"{what}: the Parallel Lines window", factor, image, window)
+            placed = self.parallel_whole(mode, f"{what}: the Parallel Lines window", factor, image, window,
+                                         grown_in_place=True)
             if factor == "1.0":
                 self.text_at_1[mode] = height
             else:
@@ -498,7 +529,8 @@ class Check:
             height = self.text_height(box)
             self.locate(window)
             image = self.shoot(f"live-{mode}-{factor}")
-            placed = self.parallel_whole(mode, f"{what}: the Parallel Lines window", factor, image, window)
+            placed = self.parallel_whole(mode, f"{what}: the Parallel Lines window", factor, image, window,
+                                         grown_in_place=True)
             self.grew(mode, what, factor, height, placed)
             self.captions_inside(what, window, height, image)
         self.close(process)

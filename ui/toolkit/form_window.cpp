@@ -242,27 +242,24 @@ void FormWindow::placeControls()
         control(row.name)->setGeometry(toPixels(row.left, m_scale), toPixels(row.top, m_scale),
                                        toPixels(row.width, m_scale), toPixels(row.height, m_scale));
     }
-    const QSize before = m_client->size();
     m_client->setFixedSize(toPixels(m_clientSize.width, m_scale), toPixels(m_clientSize.height, m_scale));
     if (isVisible())
-        keepOnScreenLater(before);
+        keepOnScreenLater();
 }
 
 // The analyser cannot see that Qt deletes a queued call once it has run.
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-void FormWindow::keepOnScreenLater(QSize before)
+void FormWindow::keepOnScreenLater()
 {
     // Once the window has its new size: a window that grew where it stands
-    // may reach past the screen's edge. On X11 it is moved back inside. On
-    // Wayland no client may place its window, and GNOME's compositor keeps a
-    // window that grows where it stood; one shown anew is placed by the
-    // compositor, inside its free area where it fits, as at its opening.
-    const bool grew = m_client->width() > before.width() || m_client->height() > before.height();
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        if (grew)
-            QMetaObject::invokeMethod(this, &FormWindow::showAnew, Qt::QueuedConnection);
+    // may reach past the screen's edge, and is moved back inside. On Wayland
+    // no client may place its window: the compositor keeps it where it
+    // stood, as it keeps a GTK program's (the window still fits its free
+    // area, so it can be moved there whole, and opens there whole). Shown
+    // anew for the compositor to place, it would lose the activation now
+    // and then, and be announced afresh.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    }
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -274,21 +271,6 @@ void FormWindow::keepOnScreenLater(QSize before)
                 move(inside.topLeft());
         },
         Qt::QueuedConnection);
-}
-
-void FormWindow::showAnew()
-{
-    // Not under a message box or an open menu, which belong to the window
-    // as it is shown now; the next change of size shows it anew instead.
-    if (!isVisible() || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
-        return;
-    const bool wasActive = isActiveWindow();
-    setAttribute(Qt::WA_ShowWithoutActivating, !wasActive);
-    hide();
-    show();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
-    if (wasActive)
-        activateWindow();
 }
 
 void FormWindow::followScreen()

@@ -39,8 +39,7 @@ namespace toolkit {
 // frame is estimated until the desktop says how large it is, and the window
 // is laid out again for the real one, and again whenever the screen or its
 // free area changes. A window that grew past the screen's edge is moved back
-// inside where the platform lets a program place its windows, and shown anew
-// for the compositor to place where it does not (Wayland).
+// inside where the platform lets a program place its windows (not Wayland).
 // The window is deleted once closed and the running handler has returned.
 class FormWindow : public QMainWindow
 {
@@ -87,8 +86,7 @@ private:
     [[nodiscard]] Control *typedControl(std::string_view name, const char *kind) const;
     void placeControls();
     void placeControlsLater();
-    void keepOnScreenLater(QSize before);
-    void showAnew();
+    void keepOnScreenLater();
     void followScreen();
     [[nodiscard]] double captionScale() const;
     [[nodiscard]] double fittingScale() const;
