@@ -352,6 +352,17 @@ class Check:
             return None
         return poll(frame, 10, f"the X server's frame of {title}")
 
+    def controls_outside(self, window, width, height):
+        """The window's controls, and the names of those not wholly inside
+        its client area (WIDTH x HEIGHT)."""
+        controls = []
+        self.find(window, lambda a: a.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LABEL)
+                  and controls.append(a))
+        outside = [c.name or c.getRoleName() for c in controls
+                   for x, y, w, h in [self.in_window(c, self.extents(window)[:2])]
+                   if x < 0 or y < 0 or x + w > width or y + h > height]
+        return controls, outside
+
     def whole(self, what, image, window, frame, title_bar, client, room=0):
         """Checks the frame (x, y, width, height on the screen) below the top
         bar and inside the screen, with ROOM px to spare on each side, and the
@@ -361,12 +372,7 @@ class Check:
         bar = top_bar_height(image)
         _, _, width, height = self.extents(window)
         right, bottom = client[0] + width, client[1] + height
-        controls = []
-        self.find(window, lambda a: a.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LABEL)
-                  and controls.append(a))
-        outside = [c.name or c.getRoleName() for c in controls
-                   for x, y, w, h in [self.in_window(c, self.extents(window)[:2])]
-                   if x < 0 or y < 0 or x + w > width or y + h > height]
+        controls, outside = self.controls_outside(window, width, height)
         if frame is None:
             return self.verify(False, f"{what}: its frame is not known (Qt's title bar was not measured at this "
                                       f"text size)")
@@ -392,12 +398,7 @@ class Check:
         screen_width, screen_height = self.screen_size
         bar = top_bar_height(image)
         _, _, width, height = self.extents(window)
-        controls = []
-        self.find(window, lambda a: a.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LABEL)
-                  and controls.append(a))
-        outside = [c.name or c.getRoleName() for c in controls
-                   for x, y, w, h in [self.in_window(c, self.extents(window)[:2])]
-                   if x < 0 or y < 0 or x + w > width or y + h > height]
+        controls, outside = self.controls_outside(window, width, height)
         if frame is None:
             return self.verify(False, f"{what}: its frame is not known (Qt's title bar was not measured at this "
                                       f"text size)")

@@ -4,7 +4,7 @@
 // The desktop's text size on X11, as a GNOME desktop hands it over: as the X
 // server's Xft.dpi, which Qt reads as the program starts, and through the
 // settings portal, which also says when it changes. Run by
-// check_appearance_x11.sh on an X server of its own with a window manager
+// tests/support/on_x_server.sh on an X server of its own with a window manager
 // (openbox), a small screen and Xft.dpi set for text size 2.
 #include "stand_in.h"
 #include "windows/open_windows.h"
@@ -29,7 +29,7 @@ using toolkit::DesktopSettings;
 namespace {
 
 const QString TextSize = QStringLiteral("org.gnome.desktop.interface text-scaling-factor d ");
-// What check_appearance_x11.sh sets Xft.dpi to: text size 2.
+// What the test is run with as Xft.dpi (tests/desktop/CMakeLists.txt): text size 2.
 constexpr double TextSizeOfTheServer = 2.0;
 
 // A line of text at a text size, in pixels: the font's point size at 96
