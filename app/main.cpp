@@ -3,7 +3,7 @@
 
 #include "program_identity.h"
 
-#include "ui/toolkit/application.h"
+#include "ui/toolkit/qt/application.h"
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/select.h"
 

@@ -4,6 +4,8 @@
 // Calculate end to end in the real windows (offscreen): from the click on
 // Calculate to the verdict message box, or the failure report, being shown. Each
 // message box is closed with its OK button as soon as it has been timed.
+#include "ui/toolkit/qt/controls.h"
+#include "ui/toolkit/qt/form_window.h"
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/parallel.h"
 #include "ui/windows/perpend.h"
@@ -54,7 +56,7 @@ void calculate(benchmark::State &state, bool failing)
         QTest::mouseClick(window->Command1, Qt::LeftButton);
         state.SetIterationTime(std::chrono::duration<double>(timer.shownAt - clicked).count());
     }
-    window->close();
+    window->form()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

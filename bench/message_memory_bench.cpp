@@ -5,6 +5,8 @@
 // Lines window: each Calculate shows a verdict message box, which is painted and
 // then dismissed with its OK button, as a user would. Prints the resident
 // set after a warm-up and after many more Calculates.
+#include "ui/toolkit/qt/controls.h"
+#include "ui/toolkit/qt/form_window.h"
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/parallel.h"
 
@@ -83,7 +85,7 @@ int main(int argc, char **argv)
     std::printf("resident memory after %d Calculates: %ld kB; after %d more: %ld kB; growth %ld kB (%.2f kB per "
                 "Calculate)\n",
                 warmUp, before, calculates, after, after - before, static_cast<double>(after - before) / calculates);
-    window->close();
+    window->form()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

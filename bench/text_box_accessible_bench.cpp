@@ -6,7 +6,7 @@
 // the end of the value, and where a character is drawn. Both are to grow
 // no faster than the value: 100,000 characters are to be answered in well
 // under a second.
-#include "ui/toolkit/text_box.h"
+#include "ui/toolkit/qt/text_box.h"
 
 #include <benchmark/benchmark.h>
 

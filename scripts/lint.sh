@@ -32,6 +32,9 @@ cppcheck --enable=warning,style,performance,portability --std=c++20 --library=qt
     --error-exitcode=1 --inline-suppr --quiet --suppress=missingIncludeSystem \
     -I . -I tests/support geometry ui app fuzz bench tests || status=1
 
+echo "seam: the windows speak the toolkit's own types and operations alone"
+scripts/steps/check_windows_toolkit_free.sh || status=1
+
 echo "paths: tests and scripts ask where Qt's and glibc's files are"
 scripts/steps/check_distribution_paths.sh || status=1
 

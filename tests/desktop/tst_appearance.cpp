@@ -9,9 +9,9 @@
 #include "stand_in.h"
 #include "windows/open_windows.h"
 
-#include "ui/toolkit/appearance/appearance_follower.h"
-#include "ui/toolkit/appearance/desktop_settings.h"
-#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/qt/appearance/appearance_follower.h"
+#include "ui/toolkit/qt/appearance/desktop_settings.h"
+#include "ui/toolkit/qt/message_box.h"
 #include "ui/toolkit/operations.h"
 
 #include <QDBusConnection>
@@ -248,14 +248,12 @@ void AppearanceTest::messageBoxTextFollowsTheTextSize()
     int shownHeight = 0;
     catcher.whileShown = [&shownHeight](QMessageBox *box) { shownHeight = textHeight(box->findChild<QLabel *>()); };
     toolkit::FormWindow *window = showWindowNamed(QStringLiteral("Select"));
-    toolkit::showMessage(window,
-                         {QStringLiteral("A prompt."), QStringLiteral("A title"), toolkit::MessageIcon::Information});
+    toolkit::showMessage(window, {"A prompt.", "A title", toolkit::MessageIcon::Information});
     const int before = shownHeight;
     QVERIFY(before > 0);
 
     QVERIFY(follow({Interface, QStringLiteral("text-scaling-factor"), QStringLiteral("d"), QStringLiteral("2")}));
-    toolkit::showMessage(window,
-                         {QStringLiteral("A prompt."), QStringLiteral("A title"), toolkit::MessageIcon::Information});
+    toolkit::showMessage(window, {"A prompt.", "A title", toolkit::MessageIcon::Information});
     QVERIFY2(std::abs(double(shownHeight) / before / 2.0 - 1.0) <= 0.1,
              qPrintable(QStringLiteral("%1 px, then %2 px").arg(before).arg(shownHeight)));
 }

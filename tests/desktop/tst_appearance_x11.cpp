@@ -9,9 +9,9 @@
 #include "stand_in.h"
 #include "windows/open_windows.h"
 
-#include "ui/toolkit/application.h"
-#include "ui/toolkit/appearance/appearance_follower.h"
-#include "ui/toolkit/appearance/desktop_settings.h"
+#include "ui/toolkit/qt/application.h"
+#include "ui/toolkit/qt/appearance/appearance_follower.h"
+#include "ui/toolkit/qt/appearance/desktop_settings.h"
 
 #include <QDBusConnection>
 #include <QFontInfo>

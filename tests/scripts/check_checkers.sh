@@ -228,6 +228,26 @@ else
     echo "not run (needs git, as lint does): the rule against one distribution's paths"
 fi
 
+# Lint's rule that the windows speak no toolkit's language, on a window that
+# does, each way a window could: a Qt header, a binding's header, a Qt type
+# in a member, and a Qt macro.
+if command -v git >/dev/null; then
+    for fault in "include <QLineEdit>" 'include "ui/toolkit/qt/form_window.h"' "QLineEdit *const Text1;" "Q_OBJECT"; do
+        rm -rf "$scratch/windows_tree"
+        mkdir -p "$scratch/windows_tree/ui/windows"
+        printf '#pragma once\n#%s\n' "$fault" | sed 's/^#\([QA-Z]\)/\1/' >"$scratch/windows_tree/ui/windows/a_window.h"
+        git -C "$scratch/windows_tree" init -q
+        expect fail "a window with $fault" "^FAIL: a window (includes a toolkit's header|names a Qt type)" \
+            "$source_dir/scripts/steps/check_windows_toolkit_free.sh" "$scratch/windows_tree"
+    done
+    printf '#pragma once\n#include "ui/toolkit/window.h"\nclass A : public toolkit::Window {};\n' \
+        >"$scratch/windows_tree/ui/windows/a_window.h"
+    expect 0 "a window on the toolkit's own interface" "^PASS: the windows speak" \
+        "$source_dir/scripts/steps/check_windows_toolkit_free.sh" "$scratch/windows_tree"
+else
+    echo "not run (needs git, as lint does): the rule that the windows speak no toolkit's language"
+fi
+
 # The tarball cache's lock: with another check holding it, a check waits its
 # bound and fails saying so, never making a tarball beside the other.
 # (Root only, as the check itself: it makes the build user.)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform_notes.h"
-#include "ui/toolkit/application.h"
+#include "ui/toolkit/qt/application.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/toolkit/application.h"
+#include "ui/toolkit/qt/application.h"
 
 #include <QStyle>
 #include <QTest>

@@ -7,7 +7,7 @@
 // Xft.dpi and with what the user has set, and measures a window of a known
 // size as the X server has it. Run by check_high_dpi.sh on an X server of
 // its own, with no window manager to resize the window.
-#include "ui/toolkit/application.h"
+#include "ui/toolkit/qt/application.h"
 
 #include <QProcess>
 #include <QRegularExpression>

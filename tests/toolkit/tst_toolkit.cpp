@@ -6,12 +6,14 @@
 #include "clipped_captions.h"
 #include "message_catcher.h"
 #include "text_view.h"
+#include "window_pointer.h"
 
-#include "ui/toolkit/click_command.h"
-#include "ui/toolkit/form_window.h"
-#include "ui/toolkit/menu_bar_style.h"
-#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/qt/click_command.h"
+#include "ui/toolkit/qt/form_window.h"
+#include "ui/toolkit/qt/menu_bar_style.h"
+#include "ui/toolkit/qt/message_box.h"
 #include "ui/toolkit/operations.h"
+#include "ui/toolkit/qt/widget_operations.h"
 #include "ui/toolkit/show_window.h"
 
 #include <QAccessible>
@@ -66,23 +68,23 @@ std::optional<Message> probeFailureWords(const std::exception &failure)
 {
     if (dynamic_cast<const ProbeFailure *>(&failure) == nullptr)
         return std::nullopt;
-    return Message {QStringLiteral("The probe failed."), QStringLiteral("Probe Failure"), MessageIcon::Warning};
+    return Message {"The probe failed.", "Probe Failure", MessageIcon::Warning};
 }
 
 // A window with a default button, another button, and a menu bar with a
 // drop-down menu, whose items answer in the window, and a top-level item,
 // which answers in a message box; their handlers count their runs and then
 // do whatever a test asks.
-class ProbeWindow : public FormWindow
+class ProbeWindow : public Window
 {
 public:
     ProbeWindow()
-        : FormWindow(QStringLiteral("Probe"), ProbeClientSize, ProbeControls)
-        , menu(addMenu(QStringLiteral("Menu")))
-        , firstItem(addMenuItem(menu, QStringLiteral("First"), MenuAnswer::InTheWindow, [this] { firstItem_Click(); }))
-        , menuItem(addMenuItem(QStringLiteral("Item"), MenuAnswer::InAMessageBox, [this] { menuItem_Click(); }))
+        : Window("Probe", ProbeClientSize, ProbeControls)
+        , menu(addMenu("Menu"))
+        , firstItem(addMenuItem(menu, "First", MenuAnswer::InTheWindow, [this] { firstItem_Click(); }))
+        , menuItem(addMenuItem("Item", MenuAnswer::InAMessageBox, [this] { menuItem_Click(); }))
     {
-        addMenuItem(menu, QStringLiteral("Second"), MenuAnswer::InTheWindow, [] {});
+        addMenuItem(menu, "Second", MenuAnswer::InTheWindow, [] {});
         setFailureWords(probeFailureWords);
         onClick(button("Press"), this, &ProbeWindow::Press_Click);
         onClick(button("Other"), this, &ProbeWindow::Other_Click);
@@ -107,9 +109,9 @@ public:
             menuAction();
     }
 
-    QMenu *const menu;
-    QAction *const firstItem;
-    QAction *const menuItem;
+    Menu *const menu;
+    MenuItem *const firstItem;
+    MenuItem *const menuItem;
     int pressRuns = 0;
     int otherRuns = 0;
     int firstRuns = 0;
@@ -120,11 +122,11 @@ public:
 };
 
 // Another window of its own class, to put the probe in the background.
-class OtherWindow : public FormWindow
+class OtherWindow : public Window
 {
 public:
     OtherWindow()
-        : FormWindow(QStringLiteral("Other"), ProbeClientSize, std::span(ProbeControls).first(2))
+        : Window("Other", ProbeClientSize, std::span(ProbeControls).first(2))
     {
     }
 };
@@ -200,22 +202,22 @@ private Q_SLOTS:
     void testLogKeepsRealWarningsOnly();
 
 private:
-    QPointer<ProbeWindow> m_window;
+    WindowPointer<ProbeWindow> m_window;
 };
 
 void ToolkitTest::init()
 {
     m_window = showWindow<ProbeWindow>();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.form()));
 }
 
 void ToolkitTest::cleanup()
 {
     for (QWidget *other : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<OtherWindow *>(other) != nullptr)
+        if (programWindowOf<OtherWindow>(other) != nullptr)
             closeWindow(other);
     }
-    QPointer<ProbeWindow> window = m_window;
+    WindowPointer<ProbeWindow> window = m_window;
     if (!window.isNull() && !window->isClosed())
         closeWindow(window);
     releaseClosedWindows();
@@ -246,7 +248,7 @@ void ToolkitTest::escapeDoesNothing()
     QTest::keyClick(m_window->textBox("Text1"), Qt::Key_Escape);
     QTest::keyClick(m_window->button("Other"), Qt::Key_Escape);
     QTest::qWait(10);
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window.form()->isVisible());
     QCOMPARE(m_window->pressRuns + m_window->otherRuns, 0);
     QVERIFY(messages.take().isEmpty());
 }
@@ -321,13 +323,13 @@ void ToolkitTest::keysWithAltOrMetaTypeNothing()
     // Through the window, as the window system delivers it, with the menu bar watching.
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(m_window->windowHandle(), &press);
-    QCoreApplication::sendEvent(m_window->windowHandle(), &release);
+    QCoreApplication::sendEvent(m_window.form()->windowHandle(), &press);
+    QCoreApplication::sendEvent(m_window.form()->windowHandle(), &release);
     QCOMPARE(box->text(), typed);
     QCOMPARE(QApplication::focusWidget(), box);
 
     // Enter still presses the default button, with the text box as it was.
-    QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
+    QTest::keyClick(m_window.form()->windowHandle(), Qt::Key_Return);
     QCOMPARE(m_window->pressRuns, 1);
 }
 
@@ -352,7 +354,7 @@ void ToolkitTest::hiddenBoxIsOutOfSightButStillReadAndWritten()
     QVERIFY(accessible != nullptr);
     QVERIFY(accessible->state().invisible);
     // Nothing assistive technology walks through leads to it.
-    QList<QAccessibleInterface *> reached {QAccessible::queryAccessibleInterface(m_window)};
+    QList<QAccessibleInterface *> reached {QAccessible::queryAccessibleInterface(m_window.form())};
     for (qsizetype i = 0; i < reached.size(); ++i) {
         QVERIFY(reached[i]->object() != hidden);
         for (int child = 0; child < reached[i]->childCount(); ++child)
@@ -360,9 +362,9 @@ void ToolkitTest::hiddenBoxIsOutOfSightButStillReadAndWritten()
     }
     QVERIFY(reached.contains(QAccessible::queryAccessibleInterface(m_window->textBox("Text1"))));
 
-    QCOMPARE(getText(hidden), QStringLiteral("0"));
-    setText(hidden, QStringLiteral("5"));
-    QCOMPARE(getText(hidden), QStringLiteral("5"));
+    QCOMPARE(boxText(hidden), QStringLiteral("0"));
+    setBoxText(hidden, QStringLiteral("5"));
+    QCOMPARE(boxText(hidden), QStringLiteral("5"));
 }
 
 void ToolkitTest::textBoxValueIsOnePlainRun()
@@ -370,7 +372,7 @@ void ToolkitTest::textBoxValueIsOnePlainRun()
     // A screen reader reads a value run by run: one run with no attributes
     // must span the whole value, from wherever it is asked.
     QLineEdit *box = m_window->textBox("Text2");
-    setText(box, QStringLiteral("-0.4"));
+    setBoxText(box, QStringLiteral("-0.4"));
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("-0.4"));
@@ -427,7 +429,7 @@ void ToolkitTest::textRangesReadAsAsked()
     QFETCH(int, end);
     QFETCH(QString, expected);
     QLineEdit *box = m_window->textBox("Text2");
-    setText(box, QStringLiteral("-12.75"));
+    setBoxText(box, QStringLiteral("-12.75"));
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
     QCOMPARE(text->text(start, end), expected);
 }
@@ -463,7 +465,7 @@ void ToolkitTest::editsThroughAssistiveTechnologyKeepTheLimit()
     QFETCH(QString, text);
     QFETCH(QString, after);
     QLineEdit *box = m_window->textBox("Text1"); // four characters at most
-    setText(box, before);
+    setBoxText(box, before);
     QAccessibleEditableTextInterface *editable = QAccessible::queryAccessibleInterface(box)->editableTextInterface();
     if (start == end)
         editable->insertText(start, text);
@@ -479,7 +481,7 @@ void ToolkitTest::charactersAreFoundWhereTheyAreDrawn()
     // side by side in the order of the text, as wide as the font draws it.
     QLineEdit *box = m_window->textBox("Text2");
     const QString value = QStringLiteral("-12.75W1");
-    setText(box, value);
+    setBoxText(box, value);
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
     const QFontMetrics metrics(box->font());
     QRect previous;
@@ -505,7 +507,7 @@ void ToolkitTest::charactersAreFoundWhereTheyAreDrawn()
     const int end = static_cast<int>(value.size());
     QCOMPARE(text->characterRect(end), QRect(previous.left() + previous.width(), previous.top(), 0, previous.height()));
     QCOMPARE(text->characterRect(end + 1), QRect());
-    setText(box, QString());
+    setBoxText(box, QString());
     const QRect emptyCaret = text->characterRect(0);
     QCOMPARE(emptyCaret.width(), 0);
     QCOMPARE(emptyCaret.height(), previous.height());
@@ -518,7 +520,7 @@ void ToolkitTest::everyShownControlKnowsItsPlaceAmongItsSiblings()
     // text box must not take a place. (The probe's hidden text box sits between two
     // shown controls.)
     QStringList reachedNames;
-    QList<QAccessibleInterface *> parents {QAccessible::queryAccessibleInterface(m_window)};
+    QList<QAccessibleInterface *> parents {QAccessible::queryAccessibleInterface(m_window.form())};
     for (qsizetype p = 0; p < parents.size(); ++p) {
         QAccessibleInterface *parent = parents[p];
         for (int index = 0; index < parent->childCount(); ++index) {
@@ -557,9 +559,9 @@ void ToolkitTest::writtenBoxShowsItsTextFromTheStart()
 
     const QString longText = QStringLiteral("-0.") + QString(60, QLatin1Char('1'));
     QVERIFY(box->fontMetrics().horizontalAdvance(longText) > box->width());
-    setText(box, longText);
+    setBoxText(box, longText);
     QVERIFY(showsTextFromStart(box));
-    QCOMPARE(getText(box), longText);
+    QCOMPARE(boxText(box), longText);
 }
 
 enum class Arrival { WindowShown, WindowActivatedAgain, BoxClosed, Tab, Backtab, MenuLeft, MouseClick, ContextMenu };
@@ -605,7 +607,7 @@ void ToolkitTest::focusArrivalSelectsTheWholeValue()
     QFETCH(QString, selected);
     QLineEdit *text1 = m_window->textBox("Text1");
     QLineEdit *text2 = m_window->textBox("Text2");
-    QWindow *window = m_window->windowHandle();
+    QWindow *window = m_window.form()->windowHandle();
     // The caret inside the value, as typing leaves it, before the focus comes.
     const auto caretInside = [](QLineEdit *edit) { edit->setCursorPosition(1); };
 
@@ -615,17 +617,17 @@ void ToolkitTest::focusArrivalSelectsTheWholeValue()
     case Arrival::WindowActivatedAgain: {
         caretInside(text2);
         auto *other = new OtherWindow;
-        other->show();
-        QVERIFY(QTest::qWaitForWindowActive(other));
-        reactivate(m_window);
+        other->form()->show();
+        QVERIFY(QTest::qWaitForWindowActive(other->form()));
+        reactivate(m_window.form());
         break;
     }
     case Arrival::BoxClosed: {
         caretInside(text2);
         MessageCatcher messages;
-        showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
+        showMessage(m_window.form(), QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
         QCOMPARE(messages.take().size(), 1);
-        reactivate(m_window);
+        reactivate(m_window.form());
         break;
     }
     case Arrival::Tab: // Text2 comes before Text1 in the chain
@@ -691,13 +693,13 @@ void ToolkitTest::defaultButtonIsMarkedWheneverNoButtonHasTheFocus()
     QCOMPARE(marked(), pressOnly);
     for (int round = 0; round < 2; ++round) {
         for (const QStringList &expected : forward) {
-            QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
+            QTest::keyClick(m_window.form()->windowHandle(), Qt::Key_Tab);
             QCOMPARE(marked(), expected);
         }
     }
     const QList<QStringList> backward = {{QStringLiteral("Other")}, pressOnly, pressOnly, pressOnly};
     for (const QStringList &expected : backward) {
-        QTest::keyClick(m_window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(m_window.form()->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(marked(), expected);
     }
 
@@ -706,9 +708,9 @@ void ToolkitTest::defaultButtonIsMarkedWheneverNoButtonHasTheFocus()
     MessageCatcher messages;
     QStringList markedUnderBox;
     messages.whileShown = [&](QMessageBox *) { markedUnderBox = marked(); };
-    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
+    showMessage(m_window.form(), QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
     QCOMPARE(markedUnderBox, pressOnly);
-    reactivate(m_window);
+    reactivate(m_window.form());
     QCOMPARE(QApplication::focusWidget(), press);
     QCOMPARE(marked(), pressOnly);
 }
@@ -723,10 +725,10 @@ void ToolkitTest::menuBarKeyboardMode_data()
 void ToolkitTest::menuBarKeyboardMode()
 {
     QFETCH(Qt::Key, key);
-    QWindow *window = m_window->windowHandle();
+    QWindow *window = m_window.form()->windowHandle();
     QLineEdit *text2 = m_window->textBox("Text2");
     QCOMPARE(QApplication::focusWidget(), text2);
-    QMenuBar *const menuBar = m_window->menuBar();
+    QMenuBar *const menuBar = m_window.form()->menuBar();
     QAction *const menuTitle = m_window->menu->menuAction();
     const auto tap = [&] { QTest::keyClick(window, key); };
     // Keys come through the window, as from the keyboard: to the open menu if any.
@@ -776,7 +778,7 @@ void ToolkitTest::menuBarKeyboardMode()
     // Esc leaves, from the bar and from the open menu. (A window manager
     // gives the window back its activation once a menu closes; the offscreen
     // platform leaves that to the test.)
-    reactivate(m_window);
+    reactivate(m_window.form());
     tap();
     if (QApplication::activePopupWidget() == nullptr) {
         press(Qt::Key_Escape);
@@ -792,9 +794,9 @@ void ToolkitTest::menuBarKeyboardMode()
 
 void ToolkitTest::f10LeavesTheBarWithNoMenuOpen()
 {
-    QWindow *window = m_window->windowHandle();
+    QWindow *window = m_window.form()->windowHandle();
     QLineEdit *text2 = m_window->textBox("Text2");
-    QMenuBar *const menuBar = m_window->menuBar();
+    QMenuBar *const menuBar = m_window.form()->menuBar();
     const auto onTheBarWithNoMenuOpen = [&] {
         return QApplication::focusWidget() == menuBar && menuBar->activeAction() != nullptr
             && QApplication::activePopupWidget() == nullptr;
@@ -809,7 +811,7 @@ void ToolkitTest::f10LeavesTheBarWithNoMenuOpen()
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 
     // Entered by F10 (its menu open), then moved to the item without a menu.
-    reactivate(m_window);
+    reactivate(m_window.form());
     QTest::keyClick(window, Qt::Key_F10);
     QCOMPARE(QApplication::activePopupWidget(), m_window->menu);
     QTest::keyClick(window, Qt::Key_Right);
@@ -824,7 +826,7 @@ void ToolkitTest::f10LeavesTheBarWithNoMenuOpen()
 
 void ToolkitTest::menuBarGivesTheFocusBackToWhereItCameFromThisTime()
 {
-    QWindow *window = m_window->windowHandle();
+    QWindow *window = m_window.form()->windowHandle();
     QLineEdit *text1 = m_window->textBox("Text1");
     QLineEdit *text2 = m_window->textBox("Text2");
     QPushButton *other = m_window->button("Other");
@@ -835,10 +837,10 @@ void ToolkitTest::menuBarGivesTheFocusBackToWhereItCameFromThisTime()
         control->setFocus();
         QCOMPARE(QApplication::focusWidget(), control);
         QTest::keyClick(window, key);
-        QCOMPARE(QApplication::focusWidget(), m_window->menuBar());
+        QCOMPARE(QApplication::focusWidget(), m_window.form()->menuBar());
         QTest::keyClick(window, key);
         QCOMPARE(QApplication::focusWidget(), control);
-        reactivate(m_window);
+        reactivate(m_window.form());
     }
 }
 
@@ -848,13 +850,13 @@ void ToolkitTest::menuBarLeavesTheValueSelected()
     // selected, as it does for a popup: nothing about the text box changes for a
     // screen reader to remark on, and on return it is as it was left.
     QLineEdit *text1 = m_window->textBox("Text1");
-    QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab); // Text2 to Text1, its value selected
+    QTest::keyClick(m_window.form()->windowHandle(), Qt::Key_Tab); // Text2 to Text1, its value selected
     QCOMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->selectedText(), QStringLiteral("one"));
-    QTest::keyClick(m_window->windowHandle(), Qt::Key_F10);
-    QVERIFY(m_window->menuBar()->hasFocus());
+    QTest::keyClick(m_window.form()->windowHandle(), Qt::Key_F10);
+    QVERIFY(m_window.form()->menuBar()->hasFocus());
     QCOMPARE(text1->selectedText(), QStringLiteral("one"));
-    QTest::keyClick(m_window->windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(m_window.form()->windowHandle(), Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->selectedText(), QStringLiteral("one"));
 }
@@ -864,7 +866,7 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     QLineEdit *text1 = m_window->textBox("Text1");
     text1->setFocus();
     text1->setCursorPosition(1);
-    QWindow *window = m_window->windowHandle();
+    QWindow *window = m_window.form()->windowHandle();
     // Every widget the focus goes to, as a screen reader is told of it.
     QWidgetList focused;
     const QObject logging;
@@ -877,9 +879,9 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     QWidget *focusUnderBox = nullptr;
     messages.whileShown = [&](QMessageBox *box) {
         reactivate(box); // as a window manager activates a new window
-        focusUnderBox = m_window->focusWidget();
+        focusUnderBox = m_window.form()->focusWidget();
     };
-    m_window->menuAction = [probe = m_window.data()] {
+    m_window->menuAction = [probe = m_window.form()] {
         showMessage(probe, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
     };
     QTest::keyClick(window, Qt::Key_F10);
@@ -888,9 +890,9 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     QCOMPARE(messages.take().size(), 1);
     QCOMPARE(focusUnderBox, text1);
     QVERIFY(focused.size() >= 2);
-    QCOMPARE(focused.at(0), m_window->menuBar());
+    QCOMPARE(focused.at(0), m_window.form()->menuBar());
     QVERIFY(qobject_cast<QMessageBox *>(focused.at(1)->window()) != nullptr);
-    reactivate(m_window);
+    reactivate(m_window.form());
     QCOMPARE(QApplication::focusWidget(), text1);
     QTRY_COMPARE(text1->selectedText(), QStringLiteral("one"));
     QTest::keyClick(window, '9');
@@ -904,7 +906,7 @@ void ToolkitTest::menuCommandLeavesTheFocusOnItsControl()
     QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(m_window->menuRuns, 2);
-    QCOMPARE(focused, QWidgetList({m_window->menuBar(), text1}));
+    QCOMPARE(focused, QWidgetList({m_window.form()->menuBar(), text1}));
 
     // A command that answers in the window finds the focus back on the text
     // box as it runs: what it changes and announces is said after the text
@@ -921,9 +923,9 @@ void ToolkitTest::menuBarDrawsWithItsOwnStyleOverTheApplications()
 {
     // The bar's own style, going with the bar, over a style of the kind Qt
     // chose for the application, which stays as it is for everything else.
-    auto *style = qobject_cast<MenuBarStyle *>(m_window->menuBar()->style());
+    auto *style = qobject_cast<MenuBarStyle *>(m_window.form()->menuBar()->style());
     QVERIFY(style != nullptr);
-    QCOMPARE(style->parent(), m_window->menuBar());
+    QCOMPARE(style->parent(), m_window.form()->menuBar());
     QCOMPARE(style->baseStyle()->name(), QApplication::style()->name());
     QVERIFY(qobject_cast<MenuBarStyle *>(QApplication::style()) == nullptr);
     QCOMPARE(m_window->textBox("Text1")->style(), QApplication::style());
@@ -931,21 +933,21 @@ void ToolkitTest::menuBarDrawsWithItsOwnStyleOverTheApplications()
 
 void ToolkitTest::windowIsFixedSizeWithoutMinimiseOrMaximise()
 {
-    const Qt::WindowFlags flags = m_window->windowFlags();
+    const Qt::WindowFlags flags = m_window.form()->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Probe"));
+    QCOMPARE(m_window.form()->minimumSize(), m_window.form()->maximumSize());
+    QCOMPARE(m_window.form()->windowTitle(), QStringLiteral("Probe"));
 
     // The client area below the menu bar keeps the design's proportions and
     // holds every control, grown for the caption that needed more room.
-    QVERIFY(m_window->scaleFactor() > 1.0);
-    const QWidget *client = m_window->centralWidget();
+    QVERIFY(m_window.form()->scaleFactor() > 1.0);
+    const QWidget *client = m_window.form()->centralWidget();
     const double designRatio = double(ProbeClientSize.width) / ProbeClientSize.height;
     QVERIFY(std::abs(double(client->width()) / client->height() - designRatio) < 0.01);
-    QCOMPARE(m_window->height(), client->height() + m_window->menuBar()->height());
+    QCOMPARE(m_window.form()->height(), client->height() + m_window.form()->menuBar()->height());
     for (const QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(client->rect().contains(control->geometry()), qPrintable(control->objectName()));
 
@@ -961,7 +963,7 @@ void ToolkitTest::windowIsFixedSizeWithoutMinimiseOrMaximise()
 void ToolkitTest::everyCaptionShowsWhole()
 {
     // Label1's caption is far too long for its design box: the window grows to show it whole.
-    QCOMPARE(clippedCaptions(m_window), QStringList());
+    QCOMPARE(clippedCaptions(m_window.form()), QStringList());
 }
 
 void ToolkitTest::pressButtonRunsTheHandlerAndLeavesTheFocus()
@@ -978,7 +980,8 @@ void ToolkitTest::showMessageIsApplicationModalWithOnlyOk()
     // A click that comes through the window system, as a user's does...
     QPushButton *other = m_window->button("Other");
     const auto clickOther = [&] {
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, other->mapTo(m_window, other->rect().center()));
+        QTest::mouseClick(m_window.form()->windowHandle(), Qt::LeftButton, {},
+                          other->mapTo(m_window.form(), other->rect().center()));
     };
     clickOther();
     QCOMPARE(m_window->otherRuns, 1);
@@ -990,8 +993,8 @@ void ToolkitTest::showMessageIsApplicationModalWithOnlyOk()
         clickOther();
         handlerRunsWhileShown = m_window->otherRuns;
     };
-    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Warning);
-    showMessage(m_window, QStringLiteral("More."), QStringLiteral("Another"), MessageIcon::Information);
+    showMessage(m_window.form(), QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Warning);
+    showMessage(m_window.form(), QStringLiteral("More."), QStringLiteral("Another"), MessageIcon::Information);
 
     const QList<ShownMessage> shown = messages.take();
     QCOMPARE(shown.size(), 2);
@@ -1043,7 +1046,7 @@ void ToolkitTest::messageBoxIsReadAsADialogWhoseTextLabelsOk()
         for (const auto &[label, relation] : ok->relations(QAccessible::Label))
             okLabels << label->text(QAccessible::Name);
     };
-    showMessage(m_window, QStringLiteral("The given (defined) lines are parallel!"),
+    showMessage(m_window.form(), QStringLiteral("The given (defined) lines are parallel!"),
                 QStringLiteral("Lines are Parallel!"), MessageIcon::Information);
     QCOMPARE(messages.take().size(), 1);
     QCOMPARE(role, QAccessible::Dialog);
@@ -1075,21 +1078,21 @@ void ToolkitTest::boxAndItsWindowComeBackWhenMinimised()
     messages.whileShown = [&](QMessageBox *box) {
         QVERIFY(QTest::qWaitForWindowActive(box));
         // As a window manager minimises a window: its state changes under it.
-        QWidget *minimised = windowMinimised ? static_cast<QWidget *>(m_window) : box;
+        QWidget *minimised = windowMinimised ? static_cast<QWidget *>(m_window.form()) : box;
         minimised->setWindowState(minimised->windowState() | Qt::WindowMinimized);
         QVERIFY(minimised->isMinimized());
         // Both come back: whichever was minimised, the message box may keep the
         // activation meanwhile, so wait for the two together (what follows
         // says which did not).
         const auto inFront = [box] { return !box->isMinimized() && QApplication::activeWindow() == box; };
-        const auto back = [this] { return !m_window->isMinimized() && m_window->isVisible(); };
+        const auto back = [this] { return !m_window.form()->isMinimized() && m_window.form()->isVisible(); };
         static_cast<void>(QTest::qWaitFor([&] { return inFront() && back(); }));
         boxInFront = inFront();
         windowBack = back();
         focusOnBox = QApplication::focusWidget();
         ok = box->button(QMessageBox::Ok);
     };
-    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
+    showMessage(m_window.form(), QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
     QCOMPARE(messages.take().size(), 1);
     QVERIFY(boxInFront);
     QVERIFY(windowBack);
@@ -1098,22 +1101,22 @@ void ToolkitTest::boxAndItsWindowComeBackWhenMinimised()
 
 void ToolkitTest::closeRequestIsRefusedWhileABoxIsUp()
 {
-    setText(m_window->textBox("Text2"), QStringLiteral("typed"));
+    setBoxText(m_window->textBox("Text2"), QStringLiteral("typed"));
     MessageCatcher messages;
     bool closedUnderBox = true;
     messages.whileShown = [&](QMessageBox *) {
         // What Qt's Wayland plugin does when the compositor asks a window to
         // close; on X11 Qt itself drops the request while a message box is up.
-        m_window->windowHandle()->close();
-        closedUnderBox = m_window->isClosed() || !m_window->isVisible();
+        m_window.form()->windowHandle()->close();
+        closedUnderBox = m_window->isClosed() || !m_window.form()->isVisible();
     };
-    showMessage(m_window, QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
+    showMessage(m_window.form(), QStringLiteral("A prompt."), QStringLiteral("A title"), MessageIcon::Information);
     QCOMPARE(messages.take().size(), 1);
     QVERIFY(!closedUnderBox);
-    QCOMPARE(getText(m_window->textBox("Text2")), QStringLiteral("typed"));
+    QCOMPARE(boxText(m_window->textBox("Text2")), QStringLiteral("typed"));
 
     // Once the message box is gone, the same request closes the window.
-    m_window->windowHandle()->close();
+    m_window.form()->windowHandle()->close();
     QVERIFY(m_window->isClosed());
 }
 
@@ -1175,43 +1178,43 @@ void ToolkitTest::dispatchKeepsEveryOtherExceptionOutOfTheEventLoop()
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].title, QStringLiteral("Unexpected Error"));
         QCOMPARE(shown[0].icon, QMessageBox::Warning);
-        QVERIFY(m_window->isVisible());
+        QVERIFY(m_window.form()->isVisible());
     }
 }
 
 void ToolkitTest::showWindowKeepsOneInstance()
 {
-    setText(m_window->textBox("Text2"), QStringLiteral("typed"));
-    QCOMPARE(showWindow<ProbeWindow>(), m_window);
-    QCOMPARE(getText(m_window->textBox("Text2")), QStringLiteral("typed"));
-    QCOMPARE(QApplication::topLevelWidgets().count(m_window), 1);
+    setBoxText(m_window->textBox("Text2"), QStringLiteral("typed"));
+    QCOMPARE(showWindow<ProbeWindow>(), m_window.data());
+    QCOMPARE(boxText(m_window->textBox("Text2")), QStringLiteral("typed"));
+    QCOMPARE(QApplication::topLevelWidgets().count(m_window.form()), 1);
 }
 
 void ToolkitTest::showWindowBringsBackAMinimisedWindow()
 {
-    setText(m_window->textBox("Text2"), QStringLiteral("typed"));
-    m_window->setWindowState(Qt::WindowMinimized); // as from the title bar
-    QVERIFY(m_window->isMinimized());
+    setBoxText(m_window->textBox("Text2"), QStringLiteral("typed"));
+    m_window.form()->setWindowState(Qt::WindowMinimized); // as from the title bar
+    QVERIFY(m_window.form()->isMinimized());
 
-    QCOMPARE(showWindow<ProbeWindow>(), m_window);
-    QVERIFY(!m_window->isMinimized());
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QCOMPARE(getText(m_window->textBox("Text2")), QStringLiteral("typed"));
+    QCOMPARE(showWindow<ProbeWindow>(), m_window.data());
+    QVERIFY(!m_window.form()->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.form()));
+    QCOMPARE(boxText(m_window->textBox("Text2")), QStringLiteral("typed"));
 }
 
 void ToolkitTest::showWindowGivesAnOpenWindowTheFocus()
 {
     OtherWindow *other = showWindow<OtherWindow>();
-    QVERIFY(QTest::qWaitForWindowActive(other));
+    QVERIFY(QTest::qWaitForWindowActive(other->form()));
 
-    QCOMPARE(showWindow<ProbeWindow>(), m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(showWindow<ProbeWindow>(), m_window.data());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.form()));
     QCOMPARE(QApplication::focusWidget(), m_window->textBox("Text2"));
 }
 
 void ToolkitTest::closedWindowIsReleasedAfterTheRunningHandler()
 {
-    QPointer<ProbeWindow> window = m_window;
+    WindowPointer<ProbeWindow> window = m_window;
     bool aliveAfterClose = false;
     m_window->pressAction = [&] {
         closeWindow(window);
@@ -1219,20 +1222,20 @@ void ToolkitTest::closedWindowIsReleasedAfterTheRunningHandler()
     };
     QTest::mouseClick(m_window->button("Press"), Qt::LeftButton);
     QVERIFY(aliveAfterClose);
-    QVERIFY(!window->isVisible());
+    QVERIFY(!window.form()->isVisible());
     releaseClosedWindows();
     QVERIFY(window.isNull());
 
     // Shown again, it is a new window with its initial texts.
     m_window = showWindow<ProbeWindow>();
-    QCOMPARE(getText(m_window->textBox("Text2")), QStringLiteral("two"));
+    QCOMPARE(boxText(m_window->textBox("Text2")), QStringLiteral("two"));
 }
 
 void ToolkitTest::closeBoxReleasesTheWindowToo()
 {
-    QPointer<ProbeWindow> window = m_window;
+    WindowPointer<ProbeWindow> window = m_window;
     // The window system's close request, as from the title bar's close box.
-    window->windowHandle()->close();
+    window.form()->windowHandle()->close();
     releaseClosedWindows();
     QVERIFY(window.isNull());
 }
@@ -1241,7 +1244,7 @@ void ToolkitTest::testLogKeepsRealWarningsOnly()
 {
     // What the offscreen platform cannot do, it notes: not in the log...
     QTest::failOnWarning(QRegularExpression(QStringLiteral("does not support")));
-    m_window->raise();
+    m_window.form()->raise();
     // ...while a real warning still is.
     QTest::ignoreMessage(QtWarningMsg, "The program warns.");
     qWarning("The program warns.");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "application_loop.h"
+#include "window_pointer.h"
 
 #include "ui/toolkit/show_window.h"
 #include "ui/windows/parallel.h"
@@ -27,8 +28,8 @@ QList<Window *> openWindows()
 {
     QList<Window *> open;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *window = qobject_cast<Window *>(widget);
-        if (window != nullptr && window->isVisible())
+        auto *window = programWindowOf<Window>(widget);
+        if (window != nullptr && widget->isVisible())
             open.append(window);
     }
     return open;
@@ -47,18 +48,18 @@ Window *openedBy(QAbstractButton *button)
 // A relation window test's start: the selection window, then the relation
 // window its button opens, active, as a student opens it.
 template<class Window>
-void openFromSelect(QPointer<windows::Select> &select, QPointer<Window> &window,
-                    QPushButton *const windows::Select::*button)
+void openFromSelect(WindowPointer<windows::Select> &select, WindowPointer<Window> &window,
+                    toolkit::PushButton *const windows::Select::*button)
 {
     select = toolkit::showWindow<windows::Select>();
     window = openedBy<Window>(select->*button);
-    QVERIFY(window != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(!window.isNull());
+    QVERIFY(QTest::qWaitForWindowActive(window.form()));
 }
 
 // A relation window test's end: every window closed, the tested one released.
 template<class Window>
-void closeAfterTest(const QPointer<Window> &window)
+void closeAfterTest(const WindowPointer<Window> &window)
 {
     closeEveryWindow();
     QVERIFY(window.isNull());
@@ -77,7 +78,7 @@ struct ProgramWindow
 template<class Window>
 toolkit::FormWindow *showFormWindow()
 {
-    return toolkit::showWindow<Window>();
+    return toolkit::showWindow<Window>()->form();
 }
 
 inline const std::vector<ProgramWindow> &programWindows()

@@ -31,7 +31,7 @@ namespace {
 
 enum class Closer { SelectWindow, ParallelWindow, PerpendWindow };
 
-QWidget *windowFor(Closer closer)
+toolkit::Window *windowFor(Closer closer)
 {
     switch (closer) {
     case Closer::SelectWindow:
@@ -85,7 +85,7 @@ void ApplicationTest::closeEndsTheProgramWhenSelectIsAlone()
 
 void ApplicationTest::closeBoxEndsTheProgramWhenSelectIsAlone()
 {
-    QVERIFY(runUntilApplicationQuits([] { openWindows<Select>()[0]->windowHandle()->close(); }));
+    QVERIFY(runUntilApplicationQuits([] { openWindows<Select>()[0]->form()->windowHandle()->close(); }));
 }
 
 void ApplicationTest::programEndsWithTheLastWindowInEveryOrder()

@@ -22,7 +22,7 @@ const QString Perpend = QStringLiteral("Perpend");
 
 RelationWindow *open(const QString &window)
 {
-    return qobject_cast<RelationWindow *>(showWindowNamed(window));
+    return programWindowOf<RelationWindow>(showWindowNamed(window));
 }
 
 // What each window shows when it opens, and the verdict of its example.

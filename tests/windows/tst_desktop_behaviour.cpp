@@ -59,8 +59,8 @@ void DesktopBehaviourTest::resultsShowFromTheirStart_data()
 void DesktopBehaviourTest::resultsShowFromTheirStart()
 {
     QFETCH(QString, window);
-    auto *relation = qobject_cast<RelationWindow *>(showWindowNamed(window));
-    QVERIFY(QTest::qWaitForWindowActive(relation));
+    auto *relation = programWindowOf<RelationWindow>(showWindowNamed(window));
+    QVERIFY(QTest::qWaitForWindowActive(relation->form()));
     enterCoordinates(relation, {"0", "7", "0", "-1", "0", "3", "0", "-1"});
 
     MessageCatcher messages;
@@ -86,27 +86,27 @@ void DesktopBehaviourTest::menuCommandByPointerLeavesTheFocusAlone_data()
 void DesktopBehaviourTest::menuCommandByPointerLeavesTheFocusAlone()
 {
     QFETCH(QString, window);
-    auto *relation = qobject_cast<RelationWindow *>(showWindowNamed(window));
-    QVERIFY(QTest::qWaitForWindowActive(relation));
+    auto *relation = programWindowOf<RelationWindow>(showWindowNamed(window));
+    QVERIFY(QTest::qWaitForWindowActive(relation->form()));
     relation->Text6->setFocus();
 
     MessageCatcher messages;
-    QMenuBar *const menuBar = relation->menuBar();
+    QMenuBar *const menuBar = relation->form()->menuBar();
     QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(relation->mnuHelp).center());
     QCOMPARE(messages.take().size(), 1);
-    reactivate(relation);
+    reactivate(relation->form());
     QCOMPARE(QApplication::focusWidget(), relation->Text6);
 }
 
 void DesktopBehaviourTest::selectionWindowHasNoMenuToEnter()
 {
     Select *select = toolkit::showWindow<Select>();
-    QVERIFY(QTest::qWaitForWindowActive(select));
+    QVERIFY(QTest::qWaitForWindowActive(select->form()));
     for (Qt::Key key : {Qt::Key_Alt, Qt::Key_F10}) {
-        QTest::keyClick(select->windowHandle(), key);
+        QTest::keyClick(select->form()->windowHandle(), key);
         QCOMPARE(QApplication::focusWidget(), select->Command1);
     }
-    QCOMPARE(select->menuWidget(), nullptr);
+    QCOMPARE(select->form()->menuWidget(), nullptr);
 }
 
 void DesktopBehaviourTest::menuKeysActOnTheActiveWindowsBarAlone_data()
@@ -127,21 +127,21 @@ void DesktopBehaviourTest::menuKeysActOnTheActiveWindowsBarAlone()
     QVERIFY(parallel != nullptr && perpend != nullptr);
     for (RelationWindow *active : {static_cast<RelationWindow *>(perpend), static_cast<RelationWindow *>(parallel)}) {
         RelationWindow *other = active == perpend ? static_cast<RelationWindow *>(parallel) : perpend;
-        reactivate(active);
+        reactivate(active->form());
         QWidget *focused = QApplication::focusWidget();
-        QVERIFY(focused != nullptr && focused->window() == active);
-        QTest::keyClick(active->windowHandle(), key);
-        QCOMPARE(QApplication::focusWidget(), active->menuBar());
-        QVERIFY(active->menuBar()->activeAction() != nullptr);
-        QCOMPARE(other->menuBar()->activeAction(), nullptr);
+        QVERIFY(focused != nullptr && focused->window() == active->form());
+        QTest::keyClick(active->form()->windowHandle(), key);
+        QCOMPARE(QApplication::focusWidget(), active->form()->menuBar());
+        QVERIFY(active->form()->menuBar()->activeAction() != nullptr);
+        QCOMPARE(other->form()->menuBar()->activeAction(), nullptr);
         // Esc closes the menu F10 opened, then leaves the bar.
-        for (int press = 0; press < 2 && QApplication::focusWidget() == active->menuBar(); ++press)
+        for (int press = 0; press < 2 && QApplication::focusWidget() == active->form()->menuBar(); ++press)
             QTest::keyClick(QApplication::activePopupWidget() != nullptr
                                 ? QApplication::activePopupWidget()->windowHandle()
-                                : active->windowHandle(),
+                                : active->form()->windowHandle(),
                             Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), focused);
-        QCOMPARE(active->menuBar()->activeAction(), nullptr);
+        QCOMPARE(active->form()->menuBar()->activeAction(), nullptr);
     }
 }
 
@@ -171,10 +171,10 @@ void DesktopBehaviourTest::menuItemsForAMessageBoxHandTheFocusToIt()
     // is current, drawn highlighted or reported as focused.
     QFETCH(QString, window);
     QFETCH(QList<Qt::Key>, keys);
-    auto *relation = qobject_cast<RelationWindow *>(showWindowNamed(window));
-    QVERIFY(QTest::qWaitForWindowActive(relation));
+    auto *relation = programWindowOf<RelationWindow>(showWindowNamed(window));
+    QVERIFY(QTest::qWaitForWindowActive(relation->form()));
     relation->Text6->setFocus();
-    QMenuBar *const menuBar = relation->menuBar();
+    QMenuBar *const menuBar = relation->form()->menuBar();
 
     QWidgetList focused; // every widget the focus goes to, as a screen reader is told of it
     const QObject logging;
@@ -193,7 +193,7 @@ void DesktopBehaviourTest::menuItemsForAMessageBoxHandTheFocusToIt()
         }
     };
     for (const Qt::Key key : keys)
-        QTest::keyClick(relation->windowHandle(), key); // to the open menu, if any, as from the keyboard
+        QTest::keyClick(relation->form()->windowHandle(), key); // to the open menu, if any, as from the keyboard
     QCOMPARE(messages.take().size(), 1);
 
     QStringList beforeTheBox;
@@ -207,7 +207,7 @@ void DesktopBehaviourTest::menuItemsForAMessageBoxHandTheFocusToIt()
              qPrintable(QStringLiteral("focused before the message box: ") + beforeTheBox.join(QStringLiteral(", "))));
     QCOMPARE(currentUnderBox, QString());
     QCOMPARE(reportedFocused, QStringList());
-    reactivate(relation);
+    reactivate(relation->form());
     QCOMPARE(QApplication::focusWidget(), relation->Text6);
 }
 

@@ -48,7 +48,7 @@ private Q_SLOTS:
     void typedTextSurvivesEveryFailure();
 
 private:
-    QPointer<Select> m_select;
+    WindowPointer<Select> m_select;
 };
 
 void HostileInputTest::init()

@@ -41,7 +41,7 @@ void closeBy(RelationWindow *window, CloseBy way)
         window->mnuClose->trigger();
         break;
     case CloseBy::CloseBox:
-        window->windowHandle()->close();
+        window->form()->windowHandle()->close();
         break;
     }
 }
@@ -75,7 +75,7 @@ void LifecycleTest::openingAndClosingLeavesNothingBehind()
 {
     QFETCH(bool, parallel);
     MessageCatcher messages;
-    QPointer<Select> select = toolkit::showWindow<Select>();
+    WindowPointer<Select> select = toolkit::showWindow<Select>();
 
     const auto cycle = [&](int i) {
         RelationWindow *window = openFromSelect(select, parallel);
@@ -84,7 +84,7 @@ void LifecycleTest::openingAndClosingLeavesNothingBehind()
             window->mnuCalculate->trigger(); // a verdict message box comes and goes too
             window->mnuHelp->trigger();
         }
-        QPointer<RelationWindow> guarded = window;
+        WindowPointer<RelationWindow> guarded = window;
         closeBy(window, static_cast<CloseBy>(i % 3));
         releaseClosedWindows();
         QVERIFY(guarded.isNull());
@@ -108,7 +108,7 @@ void LifecycleTest::openingAndClosingLeavesNothingBehind()
     QCOMPARE(LiveObjects::count(), objectsBefore);
     QCOMPARE(messages.take().size(), 2 * 1000 / 50);
 
-    select->close();
+    select->form()->close();
     releaseClosedWindows();
 }
 

@@ -8,7 +8,7 @@
 #include "open_windows.h"
 #include "relation_texts.h"
 
-#include "ui/toolkit/accessibility/announcement.h"
+#include "ui/toolkit/qt/accessibility/announcement.h"
 #include "verdict_texts.h"
 
 #include "ui/toolkit/show_window.h"
@@ -60,8 +60,8 @@ private Q_SLOTS:
     void reopeningFromSelectRestoresTheInitialTexts();
 
 private:
-    QPointer<Select> m_select;
-    QPointer<Parallel> m_window;
+    WindowPointer<Select> m_select;
+    WindowPointer<Parallel> m_window;
 };
 
 void ParallelTest::init()
@@ -160,7 +160,7 @@ void ParallelTest::clearAllAndDefaultValuesAreAnnounced()
     // The notification is still there as the student moves on at once: a
     // screen reader may read it only after the next key.
     QTest::keyClick(m_window->Command2, Qt::Key_Tab);
-    QCOMPARE(shownNotifications(m_window), QStringList {"All boxes cleared."});
+    QCOMPARE(shownNotifications(m_window.form()), QStringList {"All boxes cleared."});
     QTest::keyClick(m_window->Command3, Qt::Key_Space);
     m_window->mnuClear->trigger();
     m_window->mnuClear->trigger();
@@ -170,7 +170,7 @@ void ParallelTest::clearAllAndDefaultValuesAreAnnounced()
              (QStringList {"Default values restored.", "All boxes cleared.", "All boxes cleared.",
                            "Default values restored.", "Default values restored."}));
     // Nothing of it is on screen: a notification takes no room.
-    for (QWidget *child : m_window->findChildren<QWidget *>()) {
+    for (QWidget *child : m_window->form()->findChildren<QWidget *>()) {
         if (child->isVisible() && QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
             QCOMPARE(child->size(), QSize(0, 0));
     }
@@ -180,7 +180,7 @@ void ParallelTest::defaultValuesFromTheMenuLeavesTheFocusedValueToTypeOver()
 {
     // By the keyboard, as a student chooses it: the value written back into
     // the text box with the focus is selected, so typing replaces it.
-    QWindow *window = m_window->windowHandle();
+    QWindow *window = m_window->form()->windowHandle();
     m_window->Text3->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window, Qt::Key_7);
     QCOMPARE(m_window->Text3->text(), QStringLiteral("7"));
@@ -203,7 +203,7 @@ void ParallelTest::closedBoxesAreReleased()
     for (int run = 0; run < 20; ++run)
         QTest::mouseClick(m_window->Command1, Qt::LeftButton);
     QCOMPARE(messages.take().size(), 20);
-    QVERIFY(m_window->findChildren<QMessageBox *>().size() <= 1);
+    QVERIFY(m_window->form()->findChildren<QMessageBox *>().size() <= 1);
 }
 
 void ParallelTest::resultBoxesAreNeverRead()
@@ -218,7 +218,7 @@ void ParallelTest::resultBoxesAreNeverRead()
 
 void ParallelTest::menuBarHasTheDesignedItems()
 {
-    const QList<QAction *> top = m_window->menuBar()->actions();
+    const QList<QAction *> top = m_window->form()->menuBar()->actions();
     QCOMPARE(top.size(), 3);
     QCOMPARE(top[0]->menu(), m_window->mnuAction);
     QCOMPARE(top[0]->text(), QStringLiteral("Action"));
@@ -261,7 +261,7 @@ void ParallelTest::closeItemClosesWithoutPressingClose()
 {
     QSignalSpy closePressed(m_window->Command4, &QPushButton::clicked);
     m_window->mnuClose->trigger();
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_window->form()->isVisible());
     QCOMPARE(closePressed.count(), 0);
     releaseClosedWindows();
     QVERIFY(m_window.isNull());
@@ -279,7 +279,7 @@ void ParallelTest::reopeningFromSelectRestoresTheInitialTexts()
 
     m_window = openedBy<Parallel>(m_select->Command2);
     QVERIFY(m_window != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.form()));
     QCOMPARE(coordinateTexts(m_window), InitialCoordinates);
     QCOMPARE(resultTexts(m_window), InitialResults);
     QCOMPARE(QApplication::focusWidget(), m_window->Text1);

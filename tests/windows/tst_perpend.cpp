@@ -57,8 +57,8 @@ private:
     void pressHelp(int times);
     void reopen();
 
-    QPointer<Select> m_select;
-    QPointer<Perpend> m_window;
+    WindowPointer<Select> m_select;
+    WindowPointer<Perpend> m_window;
 };
 
 void PerpendTest::init()

@@ -32,13 +32,13 @@ private Q_SLOTS:
     void allThreeWindowsCanBeOpenAtOnce();
 
 private:
-    QPointer<Select> m_select;
+    WindowPointer<Select> m_select;
 };
 
 void SelectTest::init()
 {
     m_select = toolkit::showWindow<Select>();
-    QVERIFY(QTest::qWaitForWindowActive(m_select));
+    QVERIFY(QTest::qWaitForWindowActive(m_select.form()));
 }
 
 void SelectTest::cleanup()
@@ -71,8 +71,8 @@ void SelectTest::allThreeWindowsCanBeOpenAtOnce()
     QCOMPARE(openWindows<Select>().size(), 1);
     QCOMPARE(openWindows<Perpend>().size(), 1);
     QCOMPARE(openWindows<Parallel>().size(), 1);
-    QCOMPARE(openWindows<Perpend>().constFirst()->windowTitle(), QStringLiteral("Line Perpendicularity"));
-    QCOMPARE(openWindows<Parallel>().constFirst()->windowTitle(), QStringLiteral("Parallel Lines"));
+    QCOMPARE(openWindows<Perpend>().constFirst()->form()->windowTitle(), QStringLiteral("Line Perpendicularity"));
+    QCOMPARE(openWindows<Parallel>().constFirst()->form()->windowTitle(), QStringLiteral("Parallel Lines"));
 }
 
 PROGRAM_TEST_MAIN(SelectTest)

@@ -16,6 +16,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+
 namespace {
 
 // A window as the program shows it: its class, its caption, and whether it
@@ -32,13 +36,17 @@ using SeenWindows = QMap<QString, SeenWindow>; // by class name
 
 SeenWindow seen(const toolkit::FormWindow *window)
 {
-    return {window->windowTitle(), qobject_cast<const windows::RelationWindow *>(window) != nullptr};
+    return {window->windowTitle(), dynamic_cast<const windows::RelationWindow *>(window->programWindow()) != nullptr};
 }
 
-QString className(const QObject *object)
+QString className(const toolkit::FormWindow *window)
 {
     // The map names a window by its class alone, without the namespace.
-    return QString::fromLatin1(object->metaObject()->className()).section(QStringLiteral("::"), -1);
+    const toolkit::Window &shown = *window->programWindow();
+    char *name = abi::__cxa_demangle(typeid(shown).name(), nullptr, nullptr, nullptr);
+    const QString qualified = QString::fromLatin1(name);
+    std::free(name); // NOLINT(cppcoreguidelines-no-malloc): the demangler's
+    return qualified.section(QStringLiteral("::"), -1);
 }
 
 char *toString(const SeenWindows &windows)
@@ -77,7 +85,7 @@ void WindowMapTest::mapIsTheProgramsWindows()
     // reached, each message box dismissed by its OK.
     MessageCatcher messages;
     SeenWindows reached;
-    QList<QPointer<toolkit::FormWindow>> toVisit {toolkit::showWindow<windows::Select>()};
+    QList<QPointer<toolkit::FormWindow>> toVisit {toolkit::showWindow<windows::Select>()->form()};
     while (!toVisit.isEmpty()) {
         const QPointer<toolkit::FormWindow> window = toVisit.takeFirst();
         if (window.isNull() || reached.contains(className(window)))
@@ -88,8 +96,8 @@ void WindowMapTest::mapIsTheProgramsWindows()
             if (window.isNull() || !window->isVisible() || button.isNull())
                 break; // closed by one of its own buttons
             QTest::mouseClick(button, Qt::LeftButton);
-            for (toolkit::FormWindow *open : openWindows<toolkit::FormWindow>())
-                toVisit.append(open);
+            for (toolkit::Window *open : openWindows<toolkit::Window>())
+                toVisit.append(open->form());
         }
     }
     messages.take();

@@ -9,18 +9,16 @@
 #include <functional>
 #include <optional>
 
-class QWidget;
-
 namespace toolkit {
 
-// What the layer above says of a failure that left a command: the message
-// that reports an exception it knows, or none for one it does not.
+// What a window says of a failure that left one of its commands: the
+// message that reports an exception it knows, or none for one it does not.
+//
+// Every click and menu command of a window runs through its binding's one
+// dispatch, once however it was started: a failure is reported there, in
+// the window's failure words (Window::setFailureWords), or else as an
+// unexpected error; no exception reaches the toolkit's event loop, and the
+// program carries on.
 using FailureWords = std::function<std::optional<Message>(const std::exception &)>;
-
-// Runs one command: every click and menu command of a window goes through
-// here once (FormWindow::runCommand), so that a failure is reported in one
-// place, in the failure words given, and no exception of any type reaches
-// Qt's event loop. The program carries on afterwards.
-void dispatch(QWidget *window, const std::function<void()> &command, const FailureWords &failureWords);
 
 } // namespace toolkit

@@ -3,18 +3,18 @@
 
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace toolkit {
 
 // The icon of a message box.
 enum class MessageIcon { Information, Warning };
 
-// A message box's text, title and icon.
+// A message box's text, title and icon, in UTF-8.
 struct Message
 {
-    QString prompt;
-    QString title;
+    std::string prompt;
+    std::string title;
     MessageIcon icon = MessageIcon::Information;
 };
 

@@ -3,27 +3,21 @@
 
 #pragma once
 
-#include "form_window.h"
-#include "operations.h"
-
-#include <QPointer>
+#include "window.h"
 
 namespace toolkit {
 
 // Shows the one instance of a window class, creating it (with its initial
 // texts) when none is open. An open one is brought back if minimised, raised
 // and given the focus, its texts untouched.
-template<class Window>
-Window *showWindow()
+template<class DerivedWindow>
+DerivedWindow *showWindow()
 {
-    static QPointer<Window> instance;
-    // A closed window may linger until its deferred deletion: it is gone.
-    if (instance.isNull() || instance->isClosed())
-        instance = new Window;
-    showUnminimised(instance);
-    instance->raise();
-    instance->activateWindow();
-    return instance.data();
+    static WindowSlot instance;
+    if (instance.window() == nullptr)
+        instance.hold(new DerivedWindow); // owned by its form window from here on
+    instance.window()->present();
+    return static_cast<DerivedWindow *>(instance.window());
 }
 
 } // namespace toolkit

@@ -4,13 +4,12 @@
 #include "core_messages.h"
 
 #include "geometry/arithmetic_error.h"
-#include "ui/toolkit/operations.h"
 
 namespace windows {
 
 toolkit::Message toBoxMessage(const geometry::Message &message)
 {
-    return {toolkit::toQString(message.prompt), toolkit::toQString(message.title),
+    return {std::string(message.prompt), std::string(message.title),
             message.icon == geometry::MessageIcon::Warning ? toolkit::MessageIcon::Warning
                                                            : toolkit::MessageIcon::Information};
 }

@@ -3,7 +3,7 @@
 
 #include "parallel.h"
 
-#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/operations.h"
 
 namespace windows {
 namespace {
@@ -46,22 +46,20 @@ constexpr toolkit::ControlRow Controls[] = {
 
 } // namespace
 
-Parallel::Parallel(QWidget *parent)
-    : RelationWindow({.caption = QStringLiteral("Parallel Lines"),
+Parallel::Parallel()
+    : RelationWindow({.caption = "Parallel Lines",
                       .clientSize = {7365, 4485},
                       .controls = Controls,
-                      .kind = geometry::RelationKind::Parallel},
-                     parent)
+                      .kind = geometry::RelationKind::Parallel})
 {
 }
 
 void Parallel::mnuHelp_Click()
 {
     toolkit::showMessage(this,
-                         QStringLiteral("Defined lines are parallel if their slopes are the same. You define the "
-                                        "lines by entering the points, and the program will tell you whether the "
-                                        "lines are parallel or not."),
-                         QStringLiteral("How to use..."), toolkit::MessageIcon::Information);
+                         "Defined lines are parallel if their slopes are the same. You define the lines by entering "
+                         "the points, and the program will tell you whether the lines are parallel or not.",
+                         "How to use...", toolkit::MessageIcon::Information);
 }
 
 } // namespace windows

@@ -10,10 +10,8 @@ namespace windows {
 // Tells whether two lines, each given by two points, are parallel.
 class Parallel : public RelationWindow
 {
-    Q_OBJECT
-
 public:
-    explicit Parallel(QWidget *parent = nullptr);
+    Parallel();
 
     void mnuHelp_Click() override;
 };

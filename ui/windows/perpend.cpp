@@ -4,10 +4,10 @@
 #include "perpend.h"
 
 #include "geometry/format_number.h"
-#include "ui/toolkit/message_box.h"
 #include "ui/toolkit/operations.h"
 
-#include <QLineEdit>
+#include <charconv>
+#include <string>
 
 namespace windows {
 namespace {
@@ -51,33 +51,39 @@ constexpr toolkit::ControlRow Controls[] = {
 
 constexpr int LastHelpUse = 7;
 
+// The uses counted so far: Text11 holds them, written by Help alone.
+int helpUses(const std::string &counter)
+{
+    int uses = 0;
+    std::from_chars(counter.data(), counter.data() + counter.size(), uses);
+    return uses;
+}
+
 } // namespace
 
-Perpend::Perpend(QWidget *parent)
-    : RelationWindow({.caption = QStringLiteral("Line Perpendicularity"),
+Perpend::Perpend()
+    : RelationWindow({.caption = "Line Perpendicularity",
                       .clientSize = {7155, 4350},
                       .controls = Controls,
-                      .kind = geometry::RelationKind::Perpendicular},
-                     parent)
+                      .kind = geometry::RelationKind::Perpendicular})
     , Text11(textBox("Text11"))
 {
 }
 
 void Perpend::mnuHelp_Click()
 {
-    if (toolkit::getText(Text11).toInt() != LastHelpUse) {
+    if (helpUses(toolkit::getText(Text11)) != LastHelpUse) {
         toolkit::showMessage(this,
-                             QStringLiteral("Lines are perpendicular if the slopes are negative reciprocals of "
-                                            "each other. You can check the perpendicularity of two lines by "
-                                            "defining them with this program."),
-                             QStringLiteral("How to use..."), toolkit::MessageIcon::Information);
-        const int uses = toolkit::getText(Text11).toInt() + 1;
-        toolkit::setText(Text11, toolkit::toQString(geometry::formatNumber(uses)));
+                             "Lines are perpendicular if the slopes are negative reciprocals of each other. You can "
+                             "check the perpendicularity of two lines by defining them with this program.",
+                             "How to use...", toolkit::MessageIcon::Information);
+        const int uses = helpUses(toolkit::getText(Text11)) + 1;
+        toolkit::setText(Text11, geometry::formatNumber(uses));
     } else {
         toolkit::showMessage(this,
-                             QStringLiteral("Greetings from outer space! What have you been doing asking for help "
-                                            "so many times! At least you found this Easter egg! :P"),
-                             QStringLiteral("Easter egg!"), toolkit::MessageIcon::Information);
+                             "Greetings from outer space! What have you been doing asking for help so many times! At "
+                             "least you found this Easter egg! :P",
+                             "Easter egg!", toolkit::MessageIcon::Information);
     }
 }
 

@@ -11,14 +11,12 @@ namespace windows {
 // Its Help counts its uses in a hidden text box and has a surprise for the eighth.
 class Perpend : public RelationWindow
 {
-    Q_OBJECT
-
 public:
-    explicit Perpend(QWidget *parent = nullptr);
+    Perpend();
 
     void mnuHelp_Click() override;
 
-    QLineEdit *const Text11; // the help counter, "0" to "7"
+    toolkit::TextBox *const Text11; // the help counter, "0" to "7"
 };
 
 } // namespace windows

@@ -6,47 +6,16 @@
 #include "core_messages.h"
 
 #include "geometry/calculation.h"
-#include "ui/toolkit/accessibility/announcement.h"
-#include "ui/toolkit/click_command.h"
-#include "ui/toolkit/message_box.h"
 #include "ui/toolkit/operations.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 
 #include <algorithm>
 
 namespace windows {
-namespace {
 
 using enum toolkit::MenuAnswer;
 
-// A surrogate without its partner is no character, and Qt versions write it
-// to UTF-8 differently (6.8 as '?', 6.11 not at all, which would join the
-// digits around it); as U+FFFD it is, on every version, a character that is
-// not part of a number.
-QString withLoneSurrogatesReplaced(QString text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (text.at(i).isSurrogate())
-            text[i] = QChar::ReplacementCharacter;
-    }
-    return text;
-}
-
-std::string_view view(const QByteArray &text)
-{
-    return {text.constData(), static_cast<std::size_t>(text.size())};
-}
-
-} // namespace
-
-RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
-    : toolkit::FormWindow(design.caption, design.clientSize, design.controls, parent)
+RelationWindow::RelationWindow(const RelationDesign &design)
+    : toolkit::Window(design.caption, design.clientSize, design.controls)
     , Text1(textBox("Text1"))
     , Text2(textBox("Text2"))
     , Text3(textBox("Text3"))
@@ -74,22 +43,23 @@ RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
     , Label11(label("Label11"))
     , Label12(label("Label12"))
     , Label13(label("Label13"))
-    , mnuAction(addMenu(QStringLiteral("Action")))
+    , mnuAction(addMenu("Action"))
     // clang-format off
-    , mnuCalculate(addMenuItem(mnuAction, QStringLiteral("Calculate"),      InAMessageBox, [this] { mnuCalculate_Click(); }))
-    , mnuClear(addMenuItem(mnuAction,     QStringLiteral("Clear all"),      InTheWindow,   [this] { mnuClear_Click(); }))
-    , mnuDefault(addMenuItem(mnuAction,   QStringLiteral("Default values"), InTheWindow,   [this] { mnuDefault_Click(); }))
-    , mnuClose(addMenuItem(mnuAction,     QStringLiteral("Close"),          InTheWindow,   [this] { mnuClose_Click(); }))
-    , mnuRead(addMenuItem(                QStringLiteral("Read Me!!"),      InAMessageBox, [this] { mnuRead_Click(); }))
-    , mnuHelp(addMenuItem(                QStringLiteral("Help"),           InAMessageBox, [this] { mnuHelp_Click(); }))
+    , mnuCalculate(addMenuItem(mnuAction, "Calculate",      InAMessageBox, [this] { mnuCalculate_Click(); }))
+    , mnuClear(addMenuItem(mnuAction,     "Clear all",      InTheWindow,   [this] { mnuClear_Click(); }))
+    , mnuDefault(addMenuItem(mnuAction,   "Default values", InTheWindow,   [this] { mnuDefault_Click(); }))
+    , mnuClose(addMenuItem(mnuAction,     "Close",          InTheWindow,   [this] { mnuClose_Click(); }))
+    , mnuRead(addMenuItem(                "Read Me!!",      InAMessageBox, [this] { mnuRead_Click(); }))
+    , mnuHelp(addMenuItem(                "Help",           InAMessageBox, [this] { mnuHelp_Click(); }))
     // clang-format on
     , m_kind(design.kind)
 {
     // The worked example is where the window starts: its design's initial texts.
-    std::ranges::transform(coordinateBoxes(), m_defaultValues.begin(),
-                           [](const QLineEdit *box) { return toolkit::getText(box); });
-    for (QLineEdit *box : coordinateBoxes())
-        box->setToolTip(QStringLiteral("Enter a value here."));
+    const auto boxes = coordinateBoxes();
+    std::transform(boxes.begin(), boxes.end(), m_defaultValues.begin(),
+                   [](const toolkit::TextBox *box) { return toolkit::getText(box); });
+    for (toolkit::TextBox *box : boxes)
+        toolkit::setToolTip(box, "Enter a value here.");
 
     setFailureWords(describeArithmeticFailure);
     toolkit::onClick(Command1, this, &RelationWindow::Command1_Click);
@@ -98,7 +68,7 @@ RelationWindow::RelationWindow(const RelationDesign &design, QWidget *parent)
     toolkit::onClick(Command4, this, &RelationWindow::Command4_Click);
 }
 
-std::array<QLineEdit *, 8> RelationWindow::coordinateBoxes() const
+std::array<toolkit::TextBox *, 8> RelationWindow::coordinateBoxes() const
 {
     return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
 }
@@ -106,18 +76,17 @@ std::array<QLineEdit *, 8> RelationWindow::coordinateBoxes() const
 void RelationWindow::Command1_Click()
 {
     const auto boxes = coordinateBoxes();
-    std::array<QByteArray, 8> texts;
-    std::ranges::transform(boxes, texts.begin(), [](const QLineEdit *box) {
-        return withLoneSurrogatesReplaced(toolkit::getText(box)).toUtf8();
-    });
+    std::array<std::string, 8> texts;
+    std::transform(boxes.begin(), boxes.end(), texts.begin(),
+                   [](const toolkit::TextBox *box) { return toolkit::getText(box); });
     geometry::CoordinateTexts coordinates;
-    std::ranges::transform(texts, coordinates.begin(), view);
+    std::copy(texts.begin(), texts.end(), coordinates.begin());
 
     const geometry::Calculation result = geometry::calculate(m_kind, coordinates);
     if (result.slopeI)
-        toolkit::setText(Text9, toolkit::toQString(*result.slopeI));
+        toolkit::setText(Text9, *result.slopeI);
     if (result.slopeII)
-        toolkit::setText(Text10, toolkit::toQString(*result.slopeII));
+        toolkit::setText(Text10, *result.slopeII);
     // A failed step leaves the command, as any failure does; its dispatch reports it.
     if (const auto *failure = std::get_if<geometry::ArithmeticError>(&result.outcome))
         throw *failure;
@@ -126,9 +95,9 @@ void RelationWindow::Command1_Click()
 
 void RelationWindow::Command2_Click()
 {
-    for (QLineEdit *box : coordinateBoxes())
-        toolkit::setText(box, QString());
-    toolkit::announce(this, QStringLiteral("All boxes cleared."));
+    for (toolkit::TextBox *box : coordinateBoxes())
+        toolkit::setText(box, {});
+    toolkit::announce(this, "All boxes cleared.");
 }
 
 void RelationWindow::Command3_Click()
@@ -136,7 +105,7 @@ void RelationWindow::Command3_Click()
     const auto boxes = coordinateBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
         toolkit::setText(boxes[i], m_defaultValues[i]);
-    toolkit::announce(this, QStringLiteral("Default values restored."));
+    toolkit::announce(this, "Default values restored.");
 }
 
 void RelationWindow::Command4_Click()
@@ -166,9 +135,8 @@ void RelationWindow::mnuClose_Click()
 
 void RelationWindow::mnuRead_Click()
 {
-    toolkit::showMessage(
-        this, QStringLiteral("Caution: x(2) - x(1) should not result in zero or an Overflow error will occur."),
-        QStringLiteral("Caution"), toolkit::MessageIcon::Warning);
+    toolkit::showMessage(this, "Caution: x(2) - x(1) should not result in zero or an Overflow error will occur.",
+                         "Caution", toolkit::MessageIcon::Warning);
 }
 
 } // namespace windows

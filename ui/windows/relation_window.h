@@ -4,14 +4,12 @@
 #pragma once
 
 #include "geometry/relation_kind.h"
-#include "ui/toolkit/form_window.h"
+#include "ui/toolkit/window.h"
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
-
-class QAction;
-class QMenu;
 
 namespace windows {
 
@@ -19,7 +17,7 @@ namespace windows {
 // relation windows share.
 struct RelationDesign
 {
-    QString caption;
+    std::string_view caption;
     toolkit::TwipSize clientSize;
     std::span<const toolkit::ControlRow> controls; // the initial texts of Text1 to Text8 are the default values
     geometry::RelationKind kind;
@@ -27,10 +25,8 @@ struct RelationDesign
 
 // The common base of the windows that test two lines for a relation: their
 // coordinate and result text boxes, buttons, menu and every command but Help.
-class RelationWindow : public toolkit::FormWindow
+class RelationWindow : public toolkit::Window
 {
-    Q_OBJECT
-
 public:
     void Command1_Click(); // Calculate
     void Command2_Click(); // Clear all
@@ -44,54 +40,54 @@ public:
     virtual void mnuHelp_Click() = 0;
 
     // Line I: x(1), x(2), y(1), y(2).
-    QLineEdit *const Text1;
-    QLineEdit *const Text2;
-    QLineEdit *const Text3;
-    QLineEdit *const Text4;
+    toolkit::TextBox *const Text1;
+    toolkit::TextBox *const Text2;
+    toolkit::TextBox *const Text3;
+    toolkit::TextBox *const Text4;
     // Line II, in the same order.
-    QLineEdit *const Text5;
-    QLineEdit *const Text6;
-    QLineEdit *const Text7;
-    QLineEdit *const Text8;
+    toolkit::TextBox *const Text5;
+    toolkit::TextBox *const Text6;
+    toolkit::TextBox *const Text7;
+    toolkit::TextBox *const Text8;
     // The two slopes: written by Calculate, never read.
-    QLineEdit *const Text9;
-    QLineEdit *const Text10;
+    toolkit::TextBox *const Text9;
+    toolkit::TextBox *const Text10;
 
-    QPushButton *const Command1;
-    QPushButton *const Command2;
-    QPushButton *const Command3;
-    QPushButton *const Command4;
+    toolkit::PushButton *const Command1;
+    toolkit::PushButton *const Command2;
+    toolkit::PushButton *const Command3;
+    toolkit::PushButton *const Command4;
 
-    QLabel *const Label1;
-    QLabel *const Label2;
-    QLabel *const Label3;
-    QLabel *const Label4;
-    QLabel *const Label5;
-    QLabel *const Label6;
-    QLabel *const Label7;
-    QLabel *const Label8;
-    QLabel *const Label9;
-    QLabel *const Label10;
-    QLabel *const Label11;
-    QLabel *const Label12;
-    QLabel *const Label13;
+    toolkit::Label *const Label1;
+    toolkit::Label *const Label2;
+    toolkit::Label *const Label3;
+    toolkit::Label *const Label4;
+    toolkit::Label *const Label5;
+    toolkit::Label *const Label6;
+    toolkit::Label *const Label7;
+    toolkit::Label *const Label8;
+    toolkit::Label *const Label9;
+    toolkit::Label *const Label10;
+    toolkit::Label *const Label11;
+    toolkit::Label *const Label12;
+    toolkit::Label *const Label13;
 
-    QMenu *const mnuAction;
-    QAction *const mnuCalculate;
-    QAction *const mnuClear;
-    QAction *const mnuDefault;
-    QAction *const mnuClose;
-    QAction *const mnuRead;
-    QAction *const mnuHelp;
+    toolkit::Menu *const mnuAction;
+    toolkit::MenuItem *const mnuCalculate;
+    toolkit::MenuItem *const mnuClear;
+    toolkit::MenuItem *const mnuDefault;
+    toolkit::MenuItem *const mnuClose;
+    toolkit::MenuItem *const mnuRead;
+    toolkit::MenuItem *const mnuHelp;
 
     // Text1 to Text8: x(1), x(2), y(1), y(2) of line I, then of line II.
-    [[nodiscard]] std::array<QLineEdit *, 8> coordinateBoxes() const;
+    [[nodiscard]] std::array<toolkit::TextBox *, 8> coordinateBoxes() const;
 
 protected:
-    RelationWindow(const RelationDesign &design, QWidget *parent);
+    explicit RelationWindow(const RelationDesign &design);
 
 private:
-    std::array<QString, 8> m_defaultValues; // Text1 to Text8
+    std::array<std::string, 8> m_defaultValues; // Text1 to Text8
     geometry::RelationKind m_kind;
 };
 

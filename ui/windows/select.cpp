@@ -6,11 +6,8 @@
 #include "parallel.h"
 #include "perpend.h"
 
-#include "ui/toolkit/click_command.h"
 #include "ui/toolkit/operations.h"
 #include "ui/toolkit/show_window.h"
-
-#include <QPushButton>
 
 namespace windows {
 namespace {
@@ -32,8 +29,8 @@ constexpr toolkit::TwipSize ClientSize {4995, 2565};
 
 } // namespace
 
-Select::Select(QWidget *parent)
-    : toolkit::FormWindow(QStringLiteral("Selection Screen"), ClientSize, Controls, parent)
+Select::Select()
+    : toolkit::Window("Selection Screen", ClientSize, Controls)
     , Command1(button("Command1"))
     , Command2(button("Command2"))
     , Command3(button("Command3"))

@@ -3,26 +3,24 @@
 
 #pragma once
 
-#include "ui/toolkit/form_window.h"
+#include "ui/toolkit/window.h"
 
 namespace windows {
 
 // The start-up window: opens the two relation windows.
-class Select : public toolkit::FormWindow
+class Select : public toolkit::Window
 {
-    Q_OBJECT
-
 public:
-    explicit Select(QWidget *parent = nullptr);
+    Select();
 
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
 
-    QPushButton *const Command1;
-    QPushButton *const Command2;
-    QPushButton *const Command3;
-    QLabel *const Label1;
+    toolkit::PushButton *const Command1;
+    toolkit::PushButton *const Command2;
+    toolkit::PushButton *const Command3;
+    toolkit::Label *const Label1;
 };
 
 } // namespace windows

@@ -122,9 +122,18 @@ void MenuBar::leaveIfIdle()
         leave();
 }
 
-QAction *MenuBar::addItem(QMenu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command)
+Menu *MenuBar::addDropDownMenu(const QString &caption)
 {
-    QAction *item = menu != nullptr ? menu->addAction(caption) : addAction(caption);
+    auto *menu = new Menu(caption, this);
+    addMenu(menu);
+    return menu;
+}
+
+MenuItem *MenuBar::addItem(Menu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command)
+{
+    QWidget *holder = menu != nullptr ? static_cast<QWidget *>(menu) : this;
+    auto *item = new MenuItem(caption, holder);
+    holder->addAction(item);
     if (menu != nullptr && answer == MenuAnswer::InAMessageBox)
         m_dropDownItemsForABox.insert(item);
     connect(item, &QAction::triggered, this,

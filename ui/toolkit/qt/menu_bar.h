@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include "controls.h"
+
+#include "ui/toolkit/controls.h"
+
 #include <QMenuBar>
 #include <QPointer>
 #include <QSet>
@@ -10,12 +14,6 @@
 #include <functional>
 
 namespace toolkit {
-
-// How a menu item's command answers the student.
-enum class MenuAnswer {
-    InTheWindow,   // it changes the window (and may announce what it did)
-    InAMessageBox, // it shows a message box
-};
 
 // The menu bar of a form window, and the one owner of its keyboard mode.
 //
@@ -54,9 +52,11 @@ public:
     // parent: the window whose F10 enters the bar.
     explicit MenuBar(QWidget *parent);
 
+    // A drop-down menu at the end of the bar.
+    Menu *addDropDownMenu(const QString &caption);
     // An item that runs command when chosen: in menu, a drop-down menu of
     // this bar, or with none, on the bar itself.
-    QAction *addItem(QMenu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command);
+    MenuItem *addItem(Menu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,7 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
-#include "operations.h"
+#include "widget_operations.h"
 
 #include "click_command.h"
 
@@ -16,12 +16,24 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString getText(const QLineEdit *box)
+std::string toUtf8(const QString &text)
+{
+    QString characters = text;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        if (characters.at(i).isHighSurrogate() && i + 1 < characters.size() && characters.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (characters.at(i).isSurrogate())
+            characters[i] = QChar::ReplacementCharacter;
+    }
+    return characters.toStdString();
+}
+
+QString boxText(const QLineEdit *box)
 {
     return box->text();
 }
 
-void setText(QLineEdit *box, const QString &text)
+void setBoxText(QLineEdit *box, const QString &text)
 {
     box->setText(text);
     // QLineEdit puts the cursor at the end and scrolls there; a written text box

@@ -6,7 +6,7 @@
 #include "caption_space.h"
 #include "client_area.h"
 #include "menu_bar.h"
-#include "operations.h"
+#include "widget_operations.h"
 #include "screen_room.h"
 #include "text_box.h"
 
@@ -30,6 +30,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -94,6 +95,10 @@ FormWindow::~FormWindow()
 {
     // Focus moves while QWidget tears the window down; this part is gone by then.
     disconnect(m_focusTracking);
+    if (m_program != nullptr) {
+        m_program->m_form = nullptr; // it goes first: it is not to take this window with it
+        delete std::exchange(m_program, nullptr);
+    }
 }
 
 MenuBar *FormWindow::formMenuBar()
@@ -106,12 +111,12 @@ MenuBar *FormWindow::formMenuBar()
     return m_menuBar;
 }
 
-QMenu *FormWindow::addMenu(const QString &caption)
+Menu *FormWindow::addMenu(const QString &caption)
 {
-    return formMenuBar()->addMenu(caption);
+    return formMenuBar()->addDropDownMenu(caption);
 }
 
-QAction *FormWindow::addMenuItem(QMenu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command)
+MenuItem *FormWindow::addMenuItem(Menu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command)
 {
     return formMenuBar()->addItem(menu, caption, answer, [this, command = std::move(command)] { runCommand(command); });
 }
@@ -121,7 +126,7 @@ void FormWindow::runCommand(const std::function<void()> &command)
     dispatch(this, command, m_failureWords);
 }
 
-QAction *FormWindow::addMenuItem(const QString &caption, MenuAnswer answer, std::function<void()> command)
+MenuItem *FormWindow::addMenuItem(const QString &caption, MenuAnswer answer, std::function<void()> command)
 {
     return addMenuItem(nullptr, caption, answer, std::move(command));
 }
@@ -144,13 +149,13 @@ QWidget *FormWindow::createControl(const ControlRow &row)
     QWidget *widget = nullptr;
     switch (row.kind) {
     case ControlKind::Label:
-        widget = new QLabel(toQString(row.caption), m_client);
+        widget = new Label(toQString(row.caption), m_client);
         break;
     case ControlKind::TextBox:
     case ControlKind::HiddenTextBox: {
         auto *box = new TextBox(m_client);
         box->setMaxLength(row.maxLength == NoLimit ? std::numeric_limits<int>::max() : row.maxLength);
-        setText(box, toQString(row.caption));
+        setBoxText(box, toQString(row.caption));
         if (row.kind == ControlKind::HiddenTextBox) {
             box->setFocusPolicy(Qt::NoFocus);
             box->setHidden(true); // and so out of reach of assistive technology too (ClientArea)
@@ -160,7 +165,7 @@ QWidget *FormWindow::createControl(const ControlRow &row)
     }
     case ControlKind::PushButton:
     case ControlKind::DefaultButton: {
-        auto *pushButton = new QPushButton(toQString(row.caption), m_client);
+        auto *pushButton = new PushButton(toQString(row.caption), m_client);
         // Outside a dialog Qt lets Enter press a focused button only when
         // it is an auto-default one.
         pushButton->setAutoDefault(true);
@@ -321,25 +326,25 @@ QWidget *FormWindow::control(std::string_view name) const
 template<class Control>
 Control *FormWindow::typedControl(std::string_view name, const char *kind) const
 {
-    auto *found = qobject_cast<Control *>(control(name));
+    auto *found = dynamic_cast<Control *>(control(name));
     if (found == nullptr)
         throw std::logic_error(std::string(name) + " is not a " + kind);
     return found;
 }
 
-QLineEdit *FormWindow::textBox(std::string_view name) const
+TextBox *FormWindow::textBox(std::string_view name) const
 {
-    return typedControl<QLineEdit>(name, "text box");
+    return typedControl<TextBox>(name, "text box");
 }
 
-QPushButton *FormWindow::button(std::string_view name) const
+PushButton *FormWindow::button(std::string_view name) const
 {
-    return typedControl<QPushButton>(name, "push button");
+    return typedControl<PushButton>(name, "push button");
 }
 
-QLabel *FormWindow::label(std::string_view name) const
+Label *FormWindow::label(std::string_view name) const
 {
-    return typedControl<QLabel>(name, "label");
+    return typedControl<Label>(name, "label");
 }
 
 void FormWindow::keyPressEvent(QKeyEvent *event)

@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "message.h"
+#include "ui/toolkit/message.h"
+
+#include <QString>
 
 class QWidget;
 

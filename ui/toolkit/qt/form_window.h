@@ -3,9 +3,12 @@
 
 #pragma once
 
-#include "control_table.h"
+#include "controls.h"
 #include "event_dispatch.h"
 #include "menu_bar.h"
+
+#include "ui/toolkit/control_table.h"
+#include "ui/toolkit/window.h"
 
 #include <QMainWindow>
 
@@ -13,12 +16,6 @@
 #include <span>
 #include <string_view>
 #include <vector>
-
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
 
 namespace toolkit {
 
@@ -40,7 +37,8 @@ namespace toolkit {
 // is laid out again for the real one, and again whenever the screen or its
 // free area changes. A window that grew past the screen's edge is moved back
 // inside where the platform lets a program place its windows (not Wayland).
-// The window is deleted once closed and the running handler has returned.
+// The window is deleted once closed and the running handler has returned,
+// and with it the program's window it shows (Window), if any.
 class FormWindow : public QMainWindow
 {
     Q_OBJECT
@@ -54,25 +52,29 @@ public:
     // its command through dispatch; where the keyboard focus goes around it
     // is the bar's to say, by how the command answers (MenuBar). menu is a
     // drop-down menu of the bar, or none for an item on the bar itself.
-    QMenu *addMenu(const QString &caption);
-    QAction *addMenuItem(QMenu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command);
-    QAction *addMenuItem(const QString &caption, MenuAnswer answer, std::function<void()> command);
+    Menu *addMenu(const QString &caption);
+    MenuItem *addMenuItem(Menu *menu, const QString &caption, MenuAnswer answer, std::function<void()> command);
+    MenuItem *addMenuItem(const QString &caption, MenuAnswer answer, std::function<void()> command);
 
     // Runs a command of this window through dispatch, with the window's failure words.
     void runCommand(const std::function<void()> &command);
 
     // The controls named in the table; a name not in it is a programming error.
-    [[nodiscard]] QLineEdit *textBox(std::string_view name) const;
-    [[nodiscard]] QPushButton *button(std::string_view name) const;
-    [[nodiscard]] QLabel *label(std::string_view name) const;
+    [[nodiscard]] TextBox *textBox(std::string_view name) const;
+    [[nodiscard]] PushButton *button(std::string_view name) const;
+    [[nodiscard]] Label *label(std::string_view name) const;
+
+    // The program's window this one shows, which it owns; or none.
+    [[nodiscard]] Window *programWindow() const { return m_program; }
+    void setProgramWindow(Window *window) { m_program = window; }
 
     [[nodiscard]] double scaleFactor() const { return m_scale; }
     [[nodiscard]] bool isClosed() const { return m_closed; }
 
-protected:
     // How this window's commands report the failures they may meet.
     void setFailureWords(FailureWords words) { m_failureWords = std::move(words); }
 
+protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -92,11 +94,12 @@ private:
     [[nodiscard]] double fittingScale() const;
     void chainTabOrder(std::span<const ControlRow> controls, const std::vector<QWidget *> &widgets);
 
+    Window *m_program = nullptr;
     std::span<const ControlRow> m_controls;
     TwipSize m_clientSize;
     QWidget *m_client = nullptr;
     MenuBar *m_menuBar = nullptr;
-    QPushButton *m_defaultButton = nullptr;
+    PushButton *m_defaultButton = nullptr;
     FailureWords m_failureWords;
     QMetaObject::Connection m_focusTracking;
     QMetaObject::Connection m_screenTracking;

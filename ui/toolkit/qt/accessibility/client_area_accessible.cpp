@@ -3,7 +3,7 @@
 
 #include "client_area_accessible.h"
 
-#include "ui/toolkit/client_area.h"
+#include "ui/toolkit/qt/client_area.h"
 
 namespace toolkit {
 

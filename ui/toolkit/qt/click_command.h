@@ -11,7 +11,7 @@ class QAbstractButton;
 
 namespace toolkit {
 
-// A button's command. A click runs it through its window's dispatch;
+// A button's command (onClick). A click runs it through its window's dispatch;
 // pressButton runs it at once, inside the command that presses the button,
 // whose dispatch then reports any failure: a command runs through dispatch
 // once, however it was started.
@@ -34,15 +34,5 @@ public:
 private:
     std::function<void()> m_command;
 };
-
-// A button's click runs the window's handler, through the window's dispatch
-// (FormWindow::runCommand, as a menu item's command runs).
-template<class Window>
-void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
-{
-    new ClickCommand(
-        button, [window](const std::function<void()> &command) { window->runCommand(command); },
-        [window, handler] { (window->*handler)(); });
-}
 
 } // namespace toolkit

@@ -3,7 +3,7 @@
 
 #include "text_box_accessible.h"
 
-#include "ui/toolkit/text_box.h"
+#include "ui/toolkit/qt/text_box.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

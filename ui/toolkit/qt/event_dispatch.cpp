@@ -19,9 +19,9 @@ void dispatch(QWidget *window, const std::function<void()> &command, const Failu
     } catch (...) { // NOLINT(bugprone-empty-catch): reported below, like any failure not known above
     }
     // Not expected of any command that has no words for it; still never let it unwind into Qt.
-    showMessage(window,
-                report.value_or(Message {QStringLiteral("The command could not be completed."),
-                                         QStringLiteral("Unexpected Error"), MessageIcon::Warning}));
+    showMessage(
+        window,
+        report.value_or(Message {"The command could not be completed.", "Unexpected Error", MessageIcon::Warning}));
 }
 
 } // namespace toolkit

@@ -3,7 +3,7 @@
 
 #include "message_box.h"
 
-#include "operations.h"
+#include "widget_operations.h"
 
 #include "accessibility/message_button_accessible.h"
 
@@ -124,7 +124,7 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
 
 void showMessage(QWidget *parent, const Message &message)
 {
-    showMessage(parent, message.prompt, message.title, message.icon);
+    showMessage(parent, toQString(message.prompt), toQString(message.title), message.icon);
 }
 
 } // namespace toolkit
