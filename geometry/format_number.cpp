@@ -3,11 +3,11 @@
 
 #include "format_number.h"
 
+#include <fmt/compile.h>
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <iterator>
 
 namespace geometry {
 namespace {
@@ -25,8 +25,8 @@ constexpr std::size_t LongestExponentForm = 1 + MaxDigits + 1 + 5;
 static_assert(std::max({LongestPlainFraction, LongestPlainInteger, LongestExponentForm}) <= NumberText::Capacity);
 
 // A positive decimal d1.d2…dk × 10^exponent: the digits without a point,
-// and the power of ten of the first one (as in scientific notation; Ryu's
-// decimal value counts its exponent from the last digit instead).
+// and the power of ten of the first one (as in scientific notation;
+// Dragonbox's decimal value counts its exponent from the last digit instead).
 struct Decimal
 {
     std::array<char, MaxDigits> digits {};
@@ -39,31 +39,52 @@ struct Decimal
 // The shortest decimal that reads back to a finite, positive double.
 Decimal shortestDecimal(double magnitude)
 {
-    // std::to_chars' scientific form holds the shortest round-trip digits:
-    // "d.ddde+XX", "de-XXX" and the like.
-    std::array<char, 32> scientific {};
-    const char *const first = scientific.data();
-    const char *const end = std::to_chars(scientific.data(), scientific.data() + scientific.size(), magnitude,
-                                          std::chars_format::scientific)
-                                .ptr;
-    // The exponent field is the last few characters: 'e', a sign, 2 or 3 digits.
-    const char *const mark
-        = std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(first), 'e').base() - 1;
+    // {fmt}'s "{}" writes the shortest digits that read back (it has them
+    // from Dragonbox), as plain decimal ("0.00012", "1000", "2.5") or with an
+    // exponent ("1.5e+300", "5e-324") by a rule of its own; either way the
+    // digits and the power of ten are read back out of it. It is at most 23
+    // characters long: 17 digits and a point behind "0.000", or 17 digits, a
+    // point and "e-308".
+    std::array<char, 32> written {};
+    const char *const end = fmt::format_to(written.data(), FMT_COMPILE("{}"), magnitude);
 
-    // The first digit, then those after the point ("d.ddd"), if any.
+    // The digits from the first nonzero one to the last, and how many stand
+    // before the point: the zeros of a plain integer up to its point ("1000")
+    // are no digits of the decimal, those between two digits are.
     Decimal decimal;
-    decimal.digits[0] = first[0];
-    decimal.count = 1;
-    if (first[1] == '.') {
-        const char *const fraction = first + 2;
-        std::copy(fraction, mark, decimal.digits.begin() + 1);
-        decimal.count += static_cast<std::size_t>(mark - fraction);
+    int leadingZeros = 0;
+    int beforePoint = 0;
+    int pendingZeros = 0;
+    bool pastPoint = false;
+    const char *p = written.data();
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p == '.') {
+            pastPoint = true;
+            continue;
+        }
+        if (!pastPoint)
+            ++beforePoint;
+        if (*p == '0') {
+            if (decimal.count == 0)
+                ++leadingZeros;
+            else
+                ++pendingZeros;
+            continue;
+        }
+        for (; pendingZeros > 0; --pendingZeros)
+            decimal.digits[decimal.count++] = '0';
+        decimal.digits[decimal.count++] = *p;
     }
-    // Then the exponent: its sign, and its digits up to the end.
-    for (const char *digit = mark + 2; digit != end; ++digit)
-        decimal.exponent = decimal.exponent * 10 + (*digit - '0');
-    if (mark[1] == '-')
-        decimal.exponent = -decimal.exponent;
+
+    int power = 0;
+    if (p != end) { // 'e', a sign, then two or three digits
+        const bool negative = p[1] == '-';
+        for (p += 2; p != end; ++p)
+            power = power * 10 + (*p - '0');
+        if (negative)
+            power = -power;
+    }
+    decimal.exponent = beforePoint - leadingZeros - 1 + power;
     return decimal;
 }
 

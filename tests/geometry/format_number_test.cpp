@@ -1,6 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
+#include "number_cases.h"
 #include "same_bits.h"
 
 #include "geometry/format_number.h"
@@ -93,6 +94,22 @@ TEST(FormatNumber, ReadsBackToTheSameDouble)
             break;
         }
     }
+}
+
+TEST(FormatNumber, WritesTheDigitsThatGccsToCharsWrote)
+{
+    // Every build's digits, fingerprinted, against GCC's std::to_chars (see
+    // number_cases.h); charconv_oracle_test.cpp shows which value differs.
+    number_cases::Fingerprint written;
+    const auto write = [&written](double value) {
+        written.add(number_cases::decimalOf(formatNumber(value)));
+        written.add("\n");
+    };
+    for (const double value : number_cases::edgeDoubles())
+        write(value);
+    for (const double value : number_cases::randomDoubles(number_cases::RandomDoubleCount, number_cases::Seed))
+        write(value);
+    EXPECT_EQ(written.value(), number_cases::WrittenDecimals) << std::hex << written.value();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
+#include "number_cases.h"
 #include "same_bits.h"
 
 #include "geometry/arithmetic_error.h"
@@ -129,6 +130,21 @@ TEST(ReadCoordinate, ReadsPastedTextsOfMillionsOfDigits)
     // may be clamped short of what a text can hold.
     const std::string hugeTimesTiny = "1" + std::string(5'000'000, '0') + "e-6000000";
     EXPECT_TRUE(sameBits(readCoordinate(hugeTimesTiny), 0.0));
+}
+
+TEST(ReadCoordinate, ReadsWhatGccsFromCharsRead)
+{
+    // Every build's readings, fingerprinted, against GCC's std::from_chars
+    // (see number_cases.h); charconv_oracle_test.cpp shows which text differs.
+    number_cases::Fingerprint readings;
+    for (const std::string &text : number_cases::randomTexts(number_cases::RandomTextCount, number_cases::Seed)) {
+        try {
+            readings.add(readCoordinate(text));
+        } catch (const ArithmeticError &error) {
+            readings.add(error.kind() == ArithmeticError::Kind::Overflow ? "overflow" : "another error");
+        }
+    }
+    EXPECT_EQ(readings.value(), number_cases::Readings) << std::hex << readings.value();
 }
 
 TEST(ReadCoordinate, ReadsTheSameUnderADecimalCommaLocale)
