@@ -48,43 +48,35 @@ Decimal shortestDecimal(double magnitude)
     std::array<char, 32> written {};
     const char *const end = fmt::format_to(written.data(), FMT_COMPILE("{}"), magnitude);
 
-    // The digits from the first nonzero one to the last, and how many stand
-    // before the point: the zeros of a plain integer up to its point ("1000")
-    // are no digits of the decimal, those between two digits are.
-    Decimal decimal;
-    int leadingZeros = 0;
-    int beforePoint = 0;
-    int pendingZeros = 0;
-    bool pastPoint = false;
-    const char *p = written.data();
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p == '.') {
-            pastPoint = true;
-            continue;
-        }
-        if (!pastPoint)
-            ++beforePoint;
-        if (*p == '0') {
-            if (decimal.count == 0)
-                ++leadingZeros;
-            else
-                ++pendingZeros;
-            continue;
-        }
-        for (; pendingZeros > 0; --pendingZeros)
-            decimal.digits[decimal.count++] = '0';
-        decimal.digits[decimal.count++] = *p;
-    }
+    const char *const first = written.data();
+    const char *const mark = std::find(first, end, 'e');
+    const char *const point = std::find(first, mark, '.');
+    const auto append = [](Decimal &decimal, const char *from, const char *to) {
+        std::copy(from, to, decimal.digits.begin() + static_cast<std::ptrdiff_t>(decimal.count));
+        decimal.count += static_cast<std::size_t>(to - from);
+    };
 
-    int power = 0;
-    if (p != end) { // 'e', a sign, then two or three digits
-        const bool negative = p[1] == '-';
-        for (p += 2; p != end; ++p)
-            power = power * 10 + (*p - '0');
-        if (negative)
-            power = -power;
+    Decimal decimal;
+    if (first[0] == '0') { // "0.000ddd": the power of ten counts the zeros
+        const char *const digits = std::find_if(point + 1, mark, [](char c) { return c != '0'; });
+        append(decimal, digits, mark);
+        decimal.exponent = -static_cast<int>(digits - point);
+    } else { // "d.ddd" and "ddd.dd" before an exponent or none, "ddd00"
+        append(decimal, first, point);
+        if (point != mark)
+            append(decimal, point + 1, mark);
+        decimal.exponent = static_cast<int>(point - first) - 1;
     }
-    decimal.exponent = beforePoint - leadingZeros - 1 + power;
+    // A plain integer's zeros up to its point ("1000") are no digits of the decimal.
+    while (decimal.digits[decimal.count - 1] == '0')
+        --decimal.count;
+
+    if (mark != end) { // 'e', a sign, then two or three digits
+        int power = 0;
+        for (const char *digit = mark + 2; digit != end; ++digit)
+            power = power * 10 + (*digit - '0');
+        decimal.exponent += mark[1] == '-' ? -power : power;
+    }
     return decimal;
 }
 
