@@ -41,8 +41,13 @@ double readCoordinate(std::string_view text)
     // that GCC's std::from_chars is made of, and it is there in every build,
     // WebAssembly included. Its exponent stops growing past 2^28 (268
     // million), which only a text of as many digits could offset.
+    // A number beyond the double range reads as the nearest double, an
+    // infinity or a zero of its sign, in every version of fast_float; from
+    // version 4 on (Debian 13), it also says result_out_of_range, as
+    // std::from_chars does, which 3.9 (Debian 12) does not.
     double value = 0.0;
-    if (fast_float::from_chars(p, end, value, fast_float::chars_format::general).ec != std::errc {})
+    const std::errc error = fast_float::from_chars(p, end, value, fast_float::chars_format::general).ec;
+    if (error != std::errc {} && error != std::errc::result_out_of_range)
         return 0.0; // no number at all: "", "abc", "-", "."
     if (std::isfinite(value))
         return value; // a number too small for a double has read as the nearest, a zero of its sign
