@@ -106,8 +106,8 @@ FormWindow::FormWindow(std::string_view caption, TwipSize clientSize, std::span<
     });
 
     dom::append(page::desktop(), m_section);
-    page::opened(this, m_section);
     placeControls();
+    page::opened(this, m_section);
 }
 
 FormWindow::~FormWindow()

@@ -31,6 +31,11 @@ EM_ASYNC_JS(void, waitForOk, (emscripten::EM_VAL dialogHandle, emscripten::EM_VA
     await new Promise(function(resolve) {
         let dismissed = false;
         dialog.addEventListener('cancel', function(event) { event.preventDefault(); });
+        // A click beside the box (on its backdrop) leaves the focus on OK.
+        dialog.addEventListener('mousedown', function(event) {
+            if (event.target === dialog)
+                event.preventDefault();
+        });
         dialog.addEventListener('keydown', function(event) {
             if (event.key === 'Escape' || event.key === 'Tab')
                 event.preventDefault(); // nothing else to go to, and no way out but OK

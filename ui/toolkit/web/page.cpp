@@ -17,9 +17,17 @@ using dom::val;
 constexpr int CascadeStep = 32; // pixels, a title bar's height and a little more
 constexpr int CascadeSteps = 6;
 
+constexpr int Gap = 16; // pixels between windows side by side
+
+struct OpenWindow
+{
+    FormWindow *window;
+    val section;
+};
+
 struct State
 {
-    std::vector<FormWindow *> open;
+    std::vector<OpenWindow> open;
     int level = 0;
     int placed = 0;
     bool ended = false;
@@ -46,8 +54,8 @@ void ensureLiveRegion()
 
 void followViewport()
 {
-    for (FormWindow *window : state().open)
-        window->followViewport();
+    for (const OpenWindow &open : state().open)
+        open.window->followViewport();
 }
 
 } // namespace
@@ -63,17 +71,31 @@ void opened(FormWindow *window, const val &section)
     State &page = state();
     if (page.open.empty() && page.placed == 0)
         page.listeners.listen(val::global("window"), "resize", [](const val &) { followViewport(); });
-    const int step = page.placed++ % CascadeSteps;
-    section["style"].set("left", dom::text(std::to_string(step * CascadeStep) + "px"));
-    section["style"].set("top", dom::text(std::to_string(step * CascadeStep) + "px"));
-    page.open.push_back(window);
+    // Beside the windows already open where the page has room for it, so
+    // that each can be seen and clicked; else a step below and to the right
+    // of the last one placed.
+    int right = 0;
+    for (const OpenWindow &open : page.open)
+        right = std::max(right, open.section["offsetLeft"].as<int>() + open.section["offsetWidth"].as<int>() + Gap);
+    const int room = desktop()["clientWidth"].as<int>();
+    int left = right;
+    int top = 0;
+    if (page.open.empty() || left + section["offsetWidth"].as<int>() > room) {
+        const int step = page.placed % CascadeSteps;
+        left = step * CascadeStep;
+        top = step * CascadeStep;
+    }
+    ++page.placed;
+    section["style"].set("left", dom::text(std::to_string(left) + "px"));
+    section["style"].set("top", dom::text(std::to_string(top) + "px"));
+    page.open.push_back({window, section});
     ensureLiveRegion();
 }
 
 void closed(FormWindow *window)
 {
     State &page = state();
-    std::erase(page.open, window);
+    std::erase_if(page.open, [window](const OpenWindow &open) { return open.window == window; });
     if (!page.open.empty() || page.ended)
         return;
     // Nothing is left to take the focus: the notice has it, so that a
