@@ -36,66 +36,87 @@ struct Decimal
     [[nodiscard]] std::string_view digitText() const { return {digits.data(), count}; }
 };
 
-// The shortest decimal that reads back to a finite, positive double.
-Decimal shortestDecimal(double magnitude)
+// {fmt}'s "{}" text of a finite, positive double: the shortest digits that
+// read back (it has them from Dragonbox), as plain decimal ("0.00012",
+// "1000", "2.5") or with an exponent ("1.5e+300", "5e-324") by a rule of its
+// own. It is at most 23 characters long: 17 digits and a point behind
+// "0.000", or 17 digits, a point and "e-308".
+struct ShortestText
 {
-    // {fmt}'s "{}" writes the shortest digits that read back (it has them
-    // from Dragonbox), as plain decimal ("0.00012", "1000", "2.5") or with an
-    // exponent ("1.5e+300", "5e-324") by a rule of its own; either way the
-    // digits and the power of ten are read back out of it. It is at most 23
-    // characters long: 17 digits and a point behind "0.000", or 17 digits, a
-    // point and "e-308".
-    std::array<char, 32> written {};
-    const char *const end = fmt::format_to(written.data(), FMT_COMPILE("{}"), magnitude);
+    std::array<char, 32> chars {};
+    const char *end = nullptr;
+    const char *mark = nullptr; // its exponent's 'e', or end for none
 
-    // The digits from the first nonzero one to the last, and how many stand
-    // before the point: the zeros of a plain integer up to its point ("1000")
-    // are no digits of the decimal, those between two digits are.
+    explicit ShortestText(double magnitude)
+        : end(fmt::format_to(chars.data(), FMT_COMPILE("{}"), magnitude))
+    {
+        // An exponent is the text's last four or five characters: 'e', a
+        // sign, then two or three digits.
+        const std::ptrdiff_t length = end - chars.data();
+        mark = length > 4 && end[-4] == 'e' ? end - 4 : length > 5 && end[-5] == 'e' ? end - 5 : end;
+    }
+
+    [[nodiscard]] const char *first() const { return chars.data(); }
+    [[nodiscard]] bool hasExponent() const { return mark != end; }
+    [[nodiscard]] int exponent() const
+    {
+        int power = 0;
+        for (const char *digit = mark + 2; digit != end; ++digit)
+            power = power * 10 + (*digit - '0');
+        return mark[1] == '-' ? -power : power;
+    }
+};
+
+// The digits and the power of ten read back out of {fmt}'s text.
+Decimal decimalOf(const ShortestText &written)
+{
+    const char *const first = written.first();
+    const char *const mark = written.mark;
+    const char *const point = std::find(first, mark, '.');
+    const auto append = [](Decimal &decimal, const char *from, const char *to) {
+        std::copy(from, to, decimal.digits.begin() + static_cast<std::ptrdiff_t>(decimal.count));
+        decimal.count += static_cast<std::size_t>(to - from);
+    };
+
     Decimal decimal;
-    int leadingZeros = 0;
-    int beforePoint = 0;
-    int pendingZeros = 0;
-    bool pastPoint = false;
-    const char *p = written.data();
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p == '.') {
-            pastPoint = true;
-            continue;
-        }
-        if (!pastPoint)
-            ++beforePoint;
-        if (*p == '0') {
-            if (decimal.count == 0)
-                ++leadingZeros;
-            else
-                ++pendingZeros;
-            continue;
-        }
-        for (; pendingZeros > 0; --pendingZeros)
-            decimal.digits[decimal.count++] = '0';
-        decimal.digits[decimal.count++] = *p;
+    if (first[0] == '0') { // "0.000ddd": the power of ten counts the zeros
+        const char *const digits = std::find_if(point + 1, mark, [](char c) { return c != '0'; });
+        append(decimal, digits, mark);
+        decimal.exponent = -static_cast<int>(digits - point);
+    } else { // "d.ddd" and "ddd.dd" before an exponent or none, "ddd00"
+        append(decimal, first, point);
+        if (point != mark)
+            append(decimal, point + 1, mark);
+        decimal.exponent = static_cast<int>(point - first) - 1;
     }
-
-    int power = 0;
-    if (p != end) { // 'e', a sign, then two or three digits
-        const bool negative = p[1] == '-';
-        for (p += 2; p != end; ++p)
-            power = power * 10 + (*p - '0');
-        if (negative)
-            power = -power;
-    }
-    decimal.exponent = beforePoint - leadingZeros - 1 + power;
+    // A plain integer's zeros up to its point ("1000") are no digits of the decimal.
+    while (decimal.digits[decimal.count - 1] == '0')
+        --decimal.count;
+    if (written.hasExponent())
+        decimal.exponent += written.exponent();
     return decimal;
 }
 
-// An exponent of up to three digits, as written after its sign: "7", "21", "308".
-void appendWithoutLeadingZeros(int power, NumberText &text)
+// An exponent of up to three digits, with its sign and without leading
+// zeros: "e-7", "e+21", "e-308".
+void appendExponent(int exponent, NumberText &text)
 {
+    text.append('e');
+    text.append(exponent < 0 ? '-' : '+');
+    const int power = std::abs(exponent);
     if (power >= 100)
         text.append(static_cast<char>('0' + power / 100));
     if (power >= 10)
         text.append(static_cast<char>('0' + power / 10 % 10));
     text.append(static_cast<char>('0' + power % 10));
+}
+
+// Whether the layout below writes a number whose first digit stands for
+// 10^exponent with an exponent.
+bool takesExponent(int exponent)
+{
+    const int n = exponent + 1; // the point stands n places right of the first digit
+    return n <= -6 || 21 < n;
 }
 
 // Lays the digits out as ECMAScript's Number::toString does: plain decimal
@@ -106,15 +127,13 @@ void layOut(const Decimal &decimal, NumberText &text)
     const auto k = static_cast<int>(decimal.count);
     const int n = decimal.exponent + 1; // the point stands n places right of the first digit
 
-    if (n <= -6 || 21 < n) { // "d.ddde-7", "de+21"
+    if (takesExponent(decimal.exponent)) { // "d.ddde-7", "de+21"
         text.append(digits.front());
         if (k > 1) {
             text.append('.');
             text.append(digits.substr(1));
         }
-        text.append('e');
-        text.append(decimal.exponent < 0 ? '-' : '+');
-        appendWithoutLeadingZeros(std::abs(decimal.exponent), text);
+        appendExponent(decimal.exponent, text);
     } else if (k <= n) { // an integer: the digits, then zeros up to the point
         text.append(digits);
         text.append(static_cast<std::size_t>(n - k), '0');
@@ -143,7 +162,16 @@ NumberText formatNumber(double value)
     NumberText text;
     if (value < 0)
         text.append('-');
-    layOut(shortestDecimal(std::fabs(value)), text);
+    const ShortestText written(std::fabs(value));
+    // Most doubles are far from 1: where {fmt} and the layout below both
+    // write an exponent, {fmt}'s digits stand as written ("d.ddd"), and only
+    // the exponent loses its leading zeros.
+    if (written.hasExponent() && takesExponent(written.exponent())) {
+        text.append(std::string_view(written.first(), static_cast<std::size_t>(written.mark - written.first())));
+        appendExponent(written.exponent(), text);
+        return text;
+    }
+    layOut(decimalOf(written), text);
     return text;
 }
 

@@ -11,6 +11,8 @@
 #  - builds and runs the test suite twice: a normal build, and one under
 #    AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; every
 #    test's tools are installed here, so a skipped test fails the run;
+#  - the number core's tests built to WebAssembly and run under node
+#    (scripts/steps/check_wasm_core.sh);
 #  - static analysis (scripts/lint.sh).
 # The full command adds:
 #  - the set-up's patience with another installation holding apt's or
@@ -56,6 +58,9 @@ for preset in default sanitize; do
         status=1
     fi
 done
+
+section "the number core on WebAssembly"
+scripts/steps/check_wasm_core.sh || status=1
 
 section "static analysis"
 scripts/lint.sh || status=1
