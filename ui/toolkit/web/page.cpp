@@ -1,0 +1,126 @@
+// Copyright (c) 2026 The Slopometer developers
+// SPDX-License-Identifier: MIT
+
+#include "page.h"
+
+#include "form_window.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace toolkit::page {
+namespace {
+
+using dom::val;
+
+constexpr int CascadeStep = 32; // pixels, a title bar's height and a little more
+constexpr int CascadeSteps = 6;
+
+constexpr int Gap = 16; // pixels between windows side by side
+
+struct OpenWindow
+{
+    FormWindow *window;
+    val section;
+};
+
+struct State
+{
+    std::vector<OpenWindow> open;
+    int level = 0;
+    int placed = 0;
+    bool ended = false;
+    val liveRegion = val::undefined();
+    dom::Listeners listeners;
+};
+
+State &state()
+{
+    static State *shared = new State; // the page outlives every window
+    return *shared;
+}
+
+void ensureLiveRegion()
+{
+    // In the page before anything is said in it, or the first words go unheard.
+    State &page = state();
+    if (!page.liveRegion.isUndefined())
+        return;
+    page.liveRegion = dom::create("div", "visually-hidden");
+    dom::setAttribute(page.liveRegion, "aria-live", "polite");
+    dom::append(dom::document()["body"], page.liveRegion);
+}
+
+void followViewport()
+{
+    for (const OpenWindow &open : state().open)
+        open.window->followViewport();
+}
+
+} // namespace
+
+val desktop()
+{
+    val found = dom::document().call<val>("getElementById", dom::text("desktop"));
+    return found.isNull() ? dom::document()["body"] : found;
+}
+
+void opened(FormWindow *window, const val &section)
+{
+    State &page = state();
+    if (page.open.empty() && page.placed == 0)
+        page.listeners.listen(val::global("window"), "resize", [](const val &) { followViewport(); });
+    // Beside the windows already open where the page has room for it, so
+    // that each can be seen and clicked; else a step below and to the right
+    // of the last one placed.
+    int right = 0;
+    for (const OpenWindow &open : page.open)
+        right = std::max(right, open.section["offsetLeft"].as<int>() + open.section["offsetWidth"].as<int>() + Gap);
+    const int room = desktop()["clientWidth"].as<int>();
+    int left = right;
+    int top = 0;
+    if (page.open.empty() || left + section["offsetWidth"].as<int>() > room) {
+        const int step = page.placed % CascadeSteps;
+        left = step * CascadeStep;
+        top = step * CascadeStep;
+    }
+    ++page.placed;
+    section["style"].set("left", dom::text(std::to_string(left) + "px"));
+    section["style"].set("top", dom::text(std::to_string(top) + "px"));
+    page.open.push_back({window, section});
+    ensureLiveRegion();
+}
+
+void closed(FormWindow *window)
+{
+    State &page = state();
+    std::erase_if(page.open, [window](const OpenWindow &open) { return open.window == window; });
+    if (!page.open.empty() || page.ended)
+        return;
+    // Nothing is left to take the focus: the notice has it, so that a
+    // screen reader says it and the keyboard is not lost on an empty page.
+    page.ended = true;
+    val notice = dom::create("p", "program-ended");
+    dom::setAttribute(notice, "role", "status");
+    notice.set("tabIndex", -1);
+    notice.set("textContent", dom::text("The program has ended. Reload the page to start it again."));
+    dom::append(desktop(), notice);
+    notice.call<void>("focus");
+}
+
+int frontLevel()
+{
+    return ++state().level;
+}
+
+void announce(std::string_view message)
+{
+    ensureLiveRegion();
+    // A new element each time, so that the same words twice are said twice.
+    val words = dom::create("p");
+    words.set("textContent", dom::text(message));
+    state().liveRegion.call<void>("replaceChildren", words);
+}
+
+} // namespace toolkit::page
