@@ -13,6 +13,8 @@
 #    test's tools are installed here, so a skipped test fails the run;
 #  - the number core's tests built to WebAssembly and run under node
 #    (scripts/steps/check_wasm_core.sh);
+#  - the program built for a browser (scripts/web.sh) and its behaviour
+#    and accessibility tests in Chromium (tests/web/run.sh);
 #  - static analysis (scripts/lint.sh).
 # The full command adds:
 #  - the set-up's patience with another installation holding apt's or
@@ -61,6 +63,9 @@ done
 
 section "the number core on WebAssembly"
 scripts/steps/check_wasm_core.sh || status=1
+
+section "the program in a browser"
+tests/web/run.sh || status=1
 
 section "static analysis"
 scripts/lint.sh || status=1
