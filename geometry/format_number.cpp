@@ -50,10 +50,9 @@ struct ShortestText
     explicit ShortestText(double magnitude)
         : end(fmt::format_to(chars.data(), FMT_COMPILE("{}"), magnitude))
     {
-        // An exponent is the text's last four or five characters: 'e', a
+        // An exponent is among the text's last five characters: 'e', a
         // sign, then two or three digits.
-        const std::ptrdiff_t length = end - chars.data();
-        mark = length > 4 && end[-4] == 'e' ? end - 4 : length > 5 && end[-5] == 'e' ? end - 5 : end;
+        mark = std::find(end - std::min<std::ptrdiff_t>(end - chars.data(), 5), end, 'e');
     }
 
     [[nodiscard]] const char *first() const { return chars.data(); }

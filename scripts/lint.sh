@@ -28,8 +28,11 @@ echo "clang-tidy: fuzz targets"
 git ls-files -co --exclude-standard 'fuzz/*.cpp' | xargs -P 2 -n 2 clang-tidy -p build/fuzz --quiet || status=1
 
 echo "cppcheck: all sources"
+# The npm packages the browser tests install are no sources of ours;
+# emscripten.cfg says what emscripten's JavaScript-in-C++ macros are.
 cppcheck --enable=warning,style,performance,portability --std=c++20 --library=qt --library=googletest \
-    --error-exitcode=1 --inline-suppr --quiet --suppress=missingIncludeSystem \
+    --library=scripts/lint/emscripten.cfg --error-exitcode=1 --inline-suppr --quiet --suppress=missingIncludeSystem \
+    -i tests/web/node_modules -i bench/web/node_modules \
     -I . -I tests/support geometry ui app fuzz bench tests || status=1
 
 echo "seam: the windows speak the toolkit's own types and operations alone"

@@ -41,7 +41,7 @@ void runPending()
 {
     while (!pending.empty()) {
         auto tasks = std::exchange(pending, {});
-        for (auto &task : tasks)
+        for (const auto &task : tasks)
             task();
     }
 }

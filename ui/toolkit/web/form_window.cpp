@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -93,8 +94,9 @@ FormWindow::FormWindow(std::string_view caption, TwipSize clientSize, std::span<
         if (!row.buddy.empty())
             dom::setAttribute(m_elements.at(std::string(row.name)), "for", elementId(row.buddy));
     }
-    for (const ControlRow *row : focusOrder(controls))
-        m_tabOrder.push_back(m_elements.at(std::string(row->name)));
+    const std::vector<const ControlRow *> tabOrder = focusOrder(controls);
+    std::transform(tabOrder.begin(), tabOrder.end(), std::back_inserter(m_tabOrder),
+                   [this](const ControlRow *row) { return m_elements.at(std::string(row->name)); });
 
     m_listeners.listen(closeBox, "click", [this](const val &) { close(); });
     m_listeners.listen(m_section, "keydown", [this](const val &event) { onKey(event); });
@@ -137,7 +139,7 @@ std::vector<const ControlRow *> FormWindow::readingOrder() const
         const ControlRow *best = nullptr;
         for (const ControlRow *row : focusable) { // by tab index: the first of a row wins
             if (row->top > heading.top && (best == nullptr || row->top < best->top))
-                best = row;
+                best = row; // cppcheck-suppress useStlAlgorithm ; the first of the nearest row, not any
         }
         return best;
     };
@@ -215,15 +217,15 @@ val FormWindow::createControl(const ControlRow &row)
         element.set("textContent", dom::text(row.caption));
         if (!row.spokenName.empty())
             dom::setAttribute(element, "aria-label", row.spokenName);
-        auto button = std::make_unique<PushButton>(element, this);
-        PushButton *pushButton = button.get();
+        auto owned = std::make_unique<PushButton>(element, this);
+        PushButton *pushButton = owned.get();
         if (isDefault)
             m_defaultButton = pushButton;
         m_listeners.listen(element, "click", [this, pushButton](const val &) {
             if (!m_closed && pushButton->command)
                 runCommand(pushButton->command);
         });
-        m_buttons.emplace(name, std::move(button));
+        m_buttons.emplace(name, std::move(owned));
         break;
     }
     }
