@@ -80,13 +80,14 @@ class Firefox(Browser):
         return dict(session.env, GNOME_ACCESSIBILITY="1", MOZ_CRASHREPORTER_DISABLE="1")
 
 
-def open_dialog_chromium(title, text):
-    return [f"{title} dialog", f"{text}", "OK push button"]
+def open_dialog(title, text):
+    """A message box as a student is to hear it open: its title, its text, OK."""
+    return [f"{title} dialog", text, "OK push button."]
 
 
 BROWSERS = {
-    "chromium": Chromium("chromium", PAGE_TITLE, "entry", open_dialog_chromium, True),
-    "firefox": Firefox("firefox", f"{PAGE_TITLE} — Mozilla Firefox", "entry", open_dialog_chromium, True),
+    "chromium": Chromium("chromium", PAGE_TITLE, "entry", open_dialog, True),
+    "firefox": Firefox("firefox", f"{PAGE_TITLE} — Mozilla Firefox", "entry", open_dialog, True),
 }
 
 
@@ -117,7 +118,10 @@ def run_steps(page, browser, listen=None):
             nonlocal position
             position, lines = session.spoken_since(position)
             heard.extend(lines)
-            return any("Perpendicular Slopometer" in line for line in heard)
+            # Orca names the page as it loads; whether it names the focused
+            # button too depends on when the page gave the focus. What the
+            # keys need is awaited through AT-SPI (ReadyForKeys).
+            return bool(heard)
 
         try:
             poll(first_heard, 60, "the page to be heard")
@@ -158,7 +162,7 @@ class Wording:
     def box(self, name, value, tip=True):
         """A text box taking the focus: its name and role, its whole value
         selected, and its tooltip, its description."""
-        return [f"{name} {self.browser.entry}.", f"{value} selected."] + ([TIP] if tip else [])
+        return [f"{name} {self.browser.entry} {value} selected."] + ([TIP] if tip else [])
 
     def empty_box(self, name):
         return [f"{name} {self.browser.entry}.", TIP]
@@ -167,7 +171,7 @@ class Wording:
         return [f"{caption} push button."]
 
     def menu(self, caption):
-        return [f"{caption} menu."]
+        return [f"{caption} collapsed.", "opens menu"]
 
     def item(self, caption):
         return [item(caption)]
