@@ -46,8 +46,9 @@ def program_windows(pid):
 
 
 def focused_in(accessible, depth=0):
-    """The focused control in a window (Qt's tree is a few levels deep)."""
-    if accessible is None or depth > 8:
+    """The focused control in a window (Qt's tree is a few levels deep, a
+    browser's page inside its window a few dozen)."""
+    if accessible is None or depth > 40:
         return None
     if accessible.get_state_set().contains(Atspi.StateType.FOCUSED):
         return accessible
