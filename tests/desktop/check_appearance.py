@@ -313,23 +313,33 @@ class Check:
         Tab moves the focus from the focused control to the next of its kind,
         and both controls' edges change colour, where assistive technology
         says the controls are. Shift+Tab gives the focus back (a text box's
-        value selected again)."""
+        value selected again). On a busy machine a screenshot may come while
+        the window is still being drawn anew (for the focus, or for a text
+        size just applied): the round is tried again, three times at most."""
         origin = self.extents(window)[:2]
-        poll(lambda: self.focused(window, role) == control or None, 10, "the focus on the control, the window active")
-        before = self.shoot("focus-before")
-        self.keyboard.tap([KEYSYMS["Tab"]])
-        focused = poll(lambda: self.focused(window, role, other_than=control), 10, "the focus on the next control")
-        time.sleep(0.5)
-        after = self.shoot("focus-after")
-        self.keyboard.tap([KEYSYMS["shift"], KEYSYMS["Tab"]])
-        poll(lambda: control.getState().contains(pyatspi.STATE_FOCUSED) or None, 10, "the focus back on the control")
-        time.sleep(0.5)
-        boxes = [self.in_window(control, origin), self.in_window(focused, origin)]
-        found, score = client_area_origin(changed_pixels(before, after), boxes)
-        if found is None or score < 0.9:
-            raise RuntimeError(f"the window's place on the screen was not found: of the two controls' edges, at "
-                               f"best {score:.0%} changed colour as the focus moved")
-        return found
+        best = 0.0
+        for attempt in range(3):
+            poll(lambda: self.focused(window, role) == control or None, 10,
+                 "the focus on the control, the window active")
+            time.sleep(0.5 * attempt)
+            before = self.shoot("focus-before")
+            self.keyboard.tap([KEYSYMS["Tab"]])
+            focused = poll(lambda: self.focused(window, role, other_than=control), 10, "the focus on the next control")
+            time.sleep(0.5 * (attempt + 1))
+            after = self.shoot("focus-after")
+            self.keyboard.tap([KEYSYMS["shift"], KEYSYMS["Tab"]])
+            poll(lambda: control.getState().contains(pyatspi.STATE_FOCUSED) or None, 10,
+                 "the focus back on the control")
+            time.sleep(0.5)
+            boxes = [self.in_window(control, origin), self.in_window(focused, origin)]
+            found, score = client_area_origin(changed_pixels(before, after), boxes)
+            if found is not None and score >= 0.9:
+                return found
+            best = max(best, score)
+            print(f"    (the window's place not found in round {attempt + 1}: at best {score:.0%} of the two "
+                  f"controls' edges changed colour; again)", flush=True)
+        raise RuntimeError(f"the window's place on the screen was not found: of the two controls' edges, at "
+                           f"best {best:.0%} changed colour as the focus moved, in three rounds")
 
     # Whole on the screen: the frame from what the desktop itself says of it
     # (the X server on Xwayland; on Wayland, where Qt draws the title bar
@@ -417,12 +427,29 @@ class Check:
         on the screen; on Wayland it also gives the size of Qt's own title bar
         and edges at this text size, for the Parallel Lines window, which may
         fill the screen."""
-        def shown():
+        # Painted and laid out: two screenshots alike, and the window's size
+        # and its controls' places, as assistive technology is told them,
+        # alike too and each control inside. The desktop's text size comes
+        # from its portal while the window is up: a window caught while it
+        # takes it on is laid out anew a moment later. Should it never be
+        # whole, the window as painted is judged, and the verdict says why.
+        def laid_out():
+            size = self.extents(window)
+            controls, outside = self.controls_outside(window, size[2], size[3])
+            return size, [self.extents(c) for c in controls], not outside
+
+        def shown(whole):
             shots.append(self.shoot(f"selection-{mode}-{factor}"))
-            return len(shots) > 1 and shots[-1].data == shots[-2].data \
+            layouts.append(laid_out())
+            alike = len(shots) > 1 and shots[-1].data == shots[-2].data
+            settled = layouts[-1] == layouts[-2] and layouts[-1][2] if len(layouts) > 1 else False
+            return alike and (settled or not whole) \
                 and drawn_rectangle(empty, shots[-1], top_bar_height(shots[-1])) and shots[-1]
-        shots = []
-        image = poll(shown, 10, "the selection window on the screen, painted")
+        shots, layouts = [], []
+        try:
+            image = poll(lambda: shown(whole=True), 10, "the selection window painted and laid out")
+        except TimeoutError:
+            image = poll(lambda: shown(whole=False), 10, "the selection window on the screen, painted")
         client = self.find_client_area(window, choice, pyatspi.ROLE_PUSH_BUTTON)
         _, _, width, height = self.extents(window)
         what = f"{self.screen_name} {mode} at {factor}: the selection window"
