@@ -21,4 +21,24 @@ namespace toolkit {
 // program carries on.
 using FailureWords = std::function<std::optional<Message>(const std::exception &)>;
 
+// The heart of every binding's dispatch: runs the command and returns none
+// when it returns, or the report of the failure that left it, in the
+// window's words for an exception they know, otherwise as an unexpected
+// error. No exception of any type leaves it.
+[[nodiscard]] inline std::optional<Message> runReportingFailure(const std::function<void()> &command,
+                                                                const FailureWords &failureWords)
+{
+    std::optional<Message> report;
+    try {
+        command();
+        return std::nullopt;
+    } catch (const std::exception &failure) {
+        if (failureWords)
+            report = failureWords(failure);
+    } catch (...) { // NOLINT(bugprone-empty-catch): reported below, like any failure not known above
+    }
+    // Not expected of any command that has no words for it; still never let it unwind into the toolkit.
+    return report.value_or(Message {"The command could not be completed.", "Unexpected Error", MessageIcon::Warning});
+}
+
 } // namespace toolkit

@@ -9,19 +9,8 @@ namespace toolkit {
 
 void dispatch(QWidget *window, const std::function<void()> &command, const FailureWords &failureWords)
 {
-    std::optional<Message> report;
-    try {
-        command();
-        return;
-    } catch (const std::exception &failure) {
-        if (failureWords)
-            report = failureWords(failure);
-    } catch (...) { // NOLINT(bugprone-empty-catch): reported below, like any failure not known above
-    }
-    // Not expected of any command that has no words for it; still never let it unwind into Qt.
-    showMessage(
-        window,
-        report.value_or(Message {"The command could not be completed.", "Unexpected Error", MessageIcon::Warning}));
+    if (const std::optional<Message> report = runReportingFailure(command, failureWords))
+        showMessage(window, *report);
 }
 
 } // namespace toolkit

@@ -9,18 +9,8 @@ namespace toolkit {
 
 void dispatch(FormWindow *window, const std::function<void()> &command, const FailureWords &failureWords)
 {
-    std::optional<Message> report;
-    try {
-        command();
-        return;
-    } catch (const std::exception &failure) {
-        if (failureWords)
-            report = failureWords(failure);
-    } catch (...) { // NOLINT(bugprone-empty-catch): reported below, like any failure not known above
-    }
-    showMessageBox(
-        window,
-        report.value_or(Message {"The command could not be completed.", "Unexpected Error", MessageIcon::Warning}));
+    if (const std::optional<Message> report = runReportingFailure(command, failureWords))
+        showMessageBox(window, *report);
 }
 
 } // namespace toolkit
