@@ -9,16 +9,36 @@ module emscripten built.
 
 folder: slopometer.html beside slopometer.css, slopometer.js and
 slopometer.wasm, for a static server. single: one slopometer.html with the
-style sheet and the script (the module inside it) written in, which opens
-from disk. Either way the page's content security policy allows only what
+style sheet and the script written in, the module inside it compressed,
+which opens from disk. Either way the page's content security policy allows only what
 it holds: no address is ever fetched but, in the folder, the module itself;
 an inline style or script is allowed by its own SHA-256 alone."""
 
 import base64
+import gzip
 import hashlib
 import pathlib
 import shutil
 import sys
+
+
+LOADER = """var Module = {instantiateWasm: function(imports, receive) {
+    var text = '@MODULE@';
+    var packed;
+    if (Uint8Array.fromBase64) {
+        packed = Uint8Array.fromBase64(text);
+    } else {
+        text = atob(text);
+        packed = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; ++i)
+            packed[i] = text.charCodeAt(i);
+    }
+    var unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    WebAssembly.instantiateStreaming(new Response(unpacked, {headers: {'Content-Type': 'application/wasm'}}), imports)
+        .then(function(output) { receive(output.instance, output.module); });
+    return {};
+}};
+"""
 
 
 def digest(text):
@@ -40,6 +60,14 @@ def main():
         shutil.copyfile(module / "slopometer.js", out / "slopometer.js")
         shutil.copyfile(module / "slopometer.wasm", out / "slopometer.wasm")
     else:
+        # The module as gzip in base64: the page unpacks it with the
+        # browser's own DecompressionStream, reading from memory (no request),
+        # compiles it as it comes, and hands it to the runtime through
+        # instantiateWasm. Base64 of the
+        # module itself would be half as large again, emscripten's own
+        # single-file build that and more.
+        module_bytes = gzip.compress((module / "slopometer.wasm").read_bytes(), 9, mtime=0)
+        script = LOADER.replace("@MODULE@", base64.b64encode(module_bytes).decode()) + script
         # "</" would end the element early: the script and style sheet have none.
         if "</script" in script.lower() or "</style" in css.lower():
             sys.exit("assemble_page.py: an end tag inside the inlined text")

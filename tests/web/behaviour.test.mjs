@@ -241,6 +241,46 @@ describe('message boxes', () => {
         await page.close();
     });
 
+    // The mouse's ways to a box: a button's click and a menu item's click
+    // reach the program by other listeners than the keys do. Each box holds
+    // the command until OK is clicked: its slopes are written before the
+    // box, and the window takes the focus back only after it.
+    test('by the mouse: Calculate clicked, then Action and Calculate clicked, each box waits for OK', async () => {
+        const { page, problems } = await openProgram(browser);
+        await openByKeyboard(page, PerpendCaption);
+        const clickOk = async () => {
+            await page.evaluate(() => document.querySelector('dialog[open] button').click());
+            await page.waitForFunction(() => document.querySelector('dialog[open]') === null, { timeout: 5000 });
+        };
+        const menuEntry = (text) => page.evaluateHandle((caption, text) => {
+            const window = [...document.querySelectorAll('section')]
+                .find((s) => s.querySelector('h2').textContent === caption);
+            return [...window.querySelectorAll('[role=menuitem]')].find((item) => item.textContent === text);
+        }, PerpendCaption, text);
+        await typeInto(page, PerpendCaption, 'Text8', '8');
+        await (await control(page, PerpendCaption, 'Command1')).click();
+        assert.equal((await messageBox(page)).title, Perpendicular.title);
+        assert.deepEqual([await boxText(page, PerpendCaption, 'Text9'), await boxText(page, PerpendCaption, 'Text10')],
+            ['2.5', '-0.4']);
+        // Waiting: the program stays put inside the command while the box is up.
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        assert.equal(await page.evaluate(() => document.querySelectorAll('dialog[open]').length), 1);
+        await clickOk();
+        await focusSettles(page, PerpendCaption, 'Command1');
+        await typeInto(page, PerpendCaption, 'Text1', '5');
+        await typeInto(page, PerpendCaption, 'Text2', '5');
+        await (await menuEntry('Action')).asElement().click();
+        await (await menuEntry('Calculate')).asElement().click();
+        assert.equal((await messageBox(page)).title, DivisionTitle);
+        await clickOk();
+        await (await control(page, PerpendCaption, 'Command1')).click();
+        assert.equal((await messageBox(page)).title, DivisionTitle);
+        await clickOk();
+        await focusSettles(page, PerpendCaption, 'Command1');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
     test('Help in the perpendicularity window: seven times its text, then the hidden message', async () => {
         const { page } = await openProgram(browser);
         await openByKeyboard(page, PerpendCaption);

@@ -5,9 +5,10 @@
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
+#include <emscripten/console.h>
 
-#include <cstdio>
 #include <exception>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -57,7 +58,9 @@ void onEvent(int id, val event)
         handler(event);
     } catch (const std::exception &failure) {
         // The dispatch reports a command's failures; this is the binding's own.
-        std::fprintf(stderr, "slopometer: %s\n", failure.what());
+        // Straight to the console: stdio's printf would bring its formatting
+        // of every type into the module for this one line.
+        emscripten_console_error(("slopometer: " + std::string(failure.what())).c_str());
     }
     --running;
     if (running == 0)
