@@ -389,6 +389,13 @@ void FormWindow::onKey(const val &event)
     const bool alt = event["altKey"].as<bool>();
     const bool ctrl = event["ctrlKey"].as<bool>();
     const bool meta = event["metaKey"].as<bool>();
+    // A page has no window manager's key between windows: F6 and Shift+F6,
+    // as between a desktop program's panes, even from within the menu bar.
+    if (key == "F6" && !alt && !ctrl && !meta) {
+        event.call<void>("preventDefault");
+        page::cycle(this, event["shiftKey"].as<bool>() ? -1 : 1);
+        return;
+    }
     // F10, as on the desktop, where the browser lets the page have it; Alt+M where it does not.
     if (m_menuBar && !ctrl && !meta
         && ((key == "F10" && !alt && !event["shiftKey"].as<bool>()) || (alt && (key == "m" || key == "M")))) {

@@ -109,6 +109,17 @@ void closed(FormWindow *window)
     notice.call<void>("focus");
 }
 
+void cycle(FormWindow *from, int step)
+{
+    const std::vector<OpenWindow> &open = state().open;
+    const auto found = std::find_if(open.begin(), open.end(), [from](const OpenWindow &o) { return o.window == from; });
+    if (found == open.end())
+        return;
+    const auto count = static_cast<long>(open.size());
+    const long next = ((found - open.begin()) + step + count) % count;
+    open[static_cast<std::size_t>(next)].window->present();
+}
+
 int frontLevel()
 {
     return ++state().level;
