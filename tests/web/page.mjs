@@ -24,7 +24,13 @@ export const browsers = {
             args: ['--no-sandbox', '--headless=new', '--disable-gpu', '--disable-background-networking',
                 '--no-first-run', '--no-default-browser-check'],
         }),
-        emulate: (page, media) => page.emulateMediaFeatures(media.chromium),
+        // Through CDP itself: puppeteer's emulateMediaFeatures knows neither
+        // prefers-contrast nor forced-colors.
+        emulate: async (page, media) => {
+            const session = await page.createCDPSession();
+            await session.send('Emulation.setEmulatedMedia', { features: media.chromium });
+            page.slopometerMediaSession = session; // kept while the page lives
+        },
     },
     firefox: {
         launch: (media) => puppeteer.launch({

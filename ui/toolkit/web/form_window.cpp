@@ -36,6 +36,13 @@ std::string pixels(double value)
     return std::to_string(std::lround(value)) + "px";
 }
 
+// A box's size is rounded up: rounded down, it could clip by a fraction of
+// a pixel the caption the scale was measured to fit.
+std::string roomyPixels(double value)
+{
+    return std::to_string(static_cast<long>(std::ceil(value - 1e-9))) + "px";
+}
+
 int windowCount = 0;
 
 // The controls that take the focus, by rising tab index.
@@ -256,8 +263,8 @@ void FormWindow::placeControls()
         val style = m_elements.at(std::string(row.name))["style"];
         style.set("left", dom::text(pixels(row.left * m_scale / TwipsPerPixel)));
         style.set("top", dom::text(pixels(row.top * m_scale / TwipsPerPixel)));
-        style.set("width", dom::text(pixels(row.width * m_scale / TwipsPerPixel)));
-        style.set("height", dom::text(pixels(row.height * m_scale / TwipsPerPixel)));
+        style.set("width", dom::text(roomyPixels(row.width * m_scale / TwipsPerPixel)));
+        style.set("height", dom::text(roomyPixels(row.height * m_scale / TwipsPerPixel)));
     }
     m_widthPixels = static_cast<int>(std::lround(m_clientSize.width * m_scale / TwipsPerPixel));
     val clientStyle = m_client["style"];
