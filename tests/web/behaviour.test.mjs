@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
     boxText, control, dismiss, focused, focusSettles, finish, launch, messageBox, openByKeyboard, openProgram, openWindows,
-    ParallelCaption, PerpendCaption, SelectCaption, typeInto,
+    ParallelCaption, PerpendCaption, SelectCaption, tabOrders, typeInto,
 } from './page.mjs';
 
 // The message boxes Calculate shows, as the user reads them.
@@ -72,15 +72,7 @@ describe('Calculate', () => {
 });
 
 describe('keyboard', () => {
-    // The focus order of each window, as its design table's tab indices give it.
-    const orders = {
-        [SelectCaption]: ['Command1', 'Command2', 'Command3'],
-        [ParallelCaption]: ['Text1', 'Text2', 'Text3', 'Text4', 'Command1', 'Command2', 'Command3', 'Command4',
-            'Text5', 'Text6', 'Text7', 'Text8', 'Text9', 'Text10'],
-        [PerpendCaption]: ['Text8', 'Text7', 'Text6', 'Text5', 'Command4', 'Command3', 'Command2', 'Command1',
-            'Text4', 'Text3', 'Text2', 'Text1', 'Text9', 'Text10'],
-    };
-    for (const [caption, order] of Object.entries(orders)) {
+    for (const [caption, order] of Object.entries(tabOrders)) {
         test(`Tab and Shift+Tab in ${caption} follow the tab indices and wrap`, async () => {
             const program = await openProgram(browser);
         const { page } = program;

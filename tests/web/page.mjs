@@ -210,3 +210,33 @@ export async function dismiss(page) {
     await page.waitForFunction(() => document.querySelector('dialog[open]') === null, { timeout: 5000 });
 }
 
+
+// The focus order of each window, as its design table's tab indices give it.
+export const tabOrders = {
+    [SelectCaption]: ['Command1', 'Command2', 'Command3'],
+    [ParallelCaption]: ['Text1', 'Text2', 'Text3', 'Text4', 'Command1', 'Command2', 'Command3', 'Command4',
+        'Text5', 'Text6', 'Text7', 'Text8', 'Text9', 'Text10'],
+    [PerpendCaption]: ['Text8', 'Text7', 'Text6', 'Text5', 'Command4', 'Command3', 'Command2', 'Command1',
+        'Text4', 'Text3', 'Text2', 'Text1', 'Text9', 'Text10'],
+};
+
+// From one control of a window to another by Tab alone.
+export async function tabTo(page, caption, from, to) {
+    const order = tabOrders[caption];
+    const steps = (order.indexOf(to) - order.indexOf(from) + order.length) % order.length;
+    for (let step = 0; step < steps; ++step)
+        await page.keyboard.press('Tab');
+    await focusSettles(page, caption, to);
+}
+
+// A paste as the page takes it, an insertText into the focused box: in
+// Chromium CDP's Input.insertText (what sendCharacter sends); in Firefox,
+// whose BiDi has no such input, the document.execCommand('insertText')
+// puppeteer's own sendCharacter runs there, given the whole text at once.
+// A real Ctrl+V needs a system clipboard, which a headless browser lacks.
+export async function insertText(page, text) {
+    if (browserName === 'firefox')
+        await page.evaluate((text) => document.execCommand('insertText', false, text), text);
+    else
+        await page.keyboard.sendCharacter(text);
+}

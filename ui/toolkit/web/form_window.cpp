@@ -106,6 +106,16 @@ FormWindow::FormWindow(std::string_view caption, TwipSize clientSize, std::span<
     m_listeners.listen(closeBox, "click", [this](const val &) { close(); });
     m_listeners.listen(m_section, "keydown", [this](const val &event) { onKey(event); });
     m_listeners.listen(m_section, "pointerdown", [this](const val &) { raise(); });
+    // A click on a window's face or title, as on a desktop, leaves the focus
+    // on its control (the keys go on working), and brings it to a window
+    // that did not have it.
+    m_listeners.listen(m_section, "mousedown", [this](const val &event) {
+        if (!event["target"].call<val>("closest", dom::text("button, input")).isNull())
+            return;
+        event.call<void>("preventDefault");
+        if (!m_section.call<bool>("contains", dom::document()["activeElement"]))
+            restoreFocus(val::undefined());
+    });
     m_listeners.listen(m_section, "focusin", [this](const val &event) {
         raise();
         if (ownsControl(event["target"]))

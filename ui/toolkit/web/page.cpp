@@ -96,7 +96,21 @@ void closed(FormWindow *window)
 {
     State &page = state();
     std::erase_if(page.open, [window](const OpenWindow &open) { return open.window == window; });
-    if (!page.open.empty() || page.ended)
+    if (!page.open.empty()) {
+        // The focus went with the window: the one in front takes it, as a
+        // desktop's window manager gives it, or the keys reach nothing.
+        const val active = dom::document()["activeElement"];
+        if (active.isNull() || active.strictlyEquals(dom::document()["body"])) {
+            const auto level = [](const OpenWindow &open) {
+                return val::global("Number")(open.section["style"]["zIndex"]).as<double>();
+            };
+            std::max_element(page.open.begin(), page.open.end(), [&](const OpenWindow &a, const OpenWindow &b) {
+                return level(a) < level(b);
+            })->window->present();
+        }
+        return;
+    }
+    if (page.ended)
         return;
     // Nothing is left to take the focus: the notice has it, so that a
     // screen reader says it and the keyboard is not lost on an empty page.
