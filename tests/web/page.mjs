@@ -240,3 +240,49 @@ export async function insertText(page, text) {
     else
         await page.keyboard.sendCharacter(text);
 }
+
+export const first = { [ParallelCaption]: 'Text1', [PerpendCaption]: 'Text8' };
+export const relationWindows = [ParallelCaption, PerpendCaption];
+
+// The desktop's words, written out.
+export const NotVerdict = { [ParallelCaption]: 'Lines NOT Parallel.', [PerpendCaption]: 'Lines NOT Perpendicular.' };
+export const HelpPrompt = {
+    [ParallelCaption]: 'Defined lines are parallel if their slopes are the same. You define the lines by entering the '
+        + 'points, and the program will tell you whether the lines are parallel or not.',
+    [PerpendCaption]: 'Lines are perpendicular if the slopes are negative reciprocals of each other. You can check the '
+        + 'perpendicularity of two lines by defining them with this program.',
+};
+export const EasterEgg = 'Greetings from outer space! What have you been doing asking for help so many times! At least you '
+    + 'found this Easter egg! :P';
+export const ReadMe = 'Caution: x(2) - x(1) should not result in zero or an Overflow error will occur.';
+export const initialTexts = {
+    [ParallelCaption]: ['4', '8', '10', '20', '6', '10', '12', '22', '2.5', '2.5'],
+    [PerpendCaption]: ['4', '8', '10', '20', '6', '16', '12', '8', '2.5', '-0.4'],
+};
+export const boxNames = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6', 'Text7', 'Text8', 'Text9', 'Text10'];
+
+export async function texts(page, caption) {
+    const all = [];
+    for (const name of boxNames)
+        all.push(await boxText(page, caption, name));
+    return all;
+}
+
+export async function pressWith(page, modifier, key) {
+    await page.keyboard.down(modifier);
+    await page.keyboard.press(key);
+    await page.keyboard.up(modifier);
+}
+
+export async function menuFocus(page) {
+    return page.evaluate(() => (document.activeElement.getAttribute('role') === 'menuitem'
+        ? document.activeElement.textContent : null));
+}
+
+// Help or Read Me!! from the menu bar by the keyboard: both are on the bar itself.
+export async function fromBar(page, item) {
+    await page.keyboard.press('F10');
+    await page.keyboard.press(item === 'Help' ? 'End' : 'ArrowRight');
+    await page.waitForFunction((item) => document.activeElement.textContent === item, { timeout: 5000 }, item);
+    await page.keyboard.press('Enter');
+}

@@ -23,7 +23,7 @@ cd tests/web
 browsers=$(node --input-type=module -e "import { browsers } from './page.mjs'; console.log(Object.keys(browsers).join(' '))")
 step "running the tests in: $browsers"
 for browser in $browsers; do
-    (SLOPOMETER_BROWSER=$browser node --test --test-reporter=spec >"../../build/web-tests-$browser.log" 2>&1
+    (SLOPOMETER_BROWSER=$browser node --test --test-timeout=120000 --test-reporter=spec >"../../build/web-tests-$browser.log" 2>&1
         echo $? >"../../build/web-tests-$browser.rc") &
 done
 wait
@@ -34,7 +34,7 @@ for browser in $browsers; do
         failed=1
         grep -v '^ *✔' "../../build/web-tests-$browser.log" | head -200
     fi
-    summary=$(grep -E '^ℹ (pass|fail|skipped|duration_ms)' "../../build/web-tests-$browser.log" | sed 's/^ℹ //' | tr '\n' ' ')
+    summary=$(grep -E "^ℹ (pass|fail|cancelled|skipped|duration_ms)" "../../build/web-tests-$browser.log" | sed 's/^ℹ //' | tr '\n' ' ')
     echo "$browser: ${summary:-no summary} (build/web-tests-$browser.log)"
 done
 exit "$failed"

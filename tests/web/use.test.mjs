@@ -1,179 +1,22 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
-// The program as a student meets it, by the keyboard and the mouse: keys
-// that go where they should, boxes that take what they should, boxes that
-// stay up, windows that come and go, strange input, and a page that keeps
-// nothing and asks for nothing.
+// The program as a student meets it, by the keyboard and the mouse: boxes
+// that take what they should, strange input, message boxes that stay up,
+// windows that come and go, and a page that keeps nothing and asks for
+// nothing. Its keys are in keys.test.mjs.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-    boxText, browserName, control, dismiss, finish, focused, focusSettles, insertText, launch, messageBox, openByKeyboard,
-    openProgram, openWindows, ParallelCaption, PerpendCaption, SelectCaption, tabTo, typeInto,
+    boxNames, boxText, browserName, control, dismiss, EasterEgg, finish, first, focused, focusSettles, fromBar, HelpPrompt,
+    initialTexts, insertText, launch, messageBox, openByKeyboard, openProgram, openWindows, ParallelCaption,
+    PerpendCaption, pressWith, ReadMe, relationWindows, SelectCaption, texts, typeInto,
 } from './page.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
-
-const first = { [ParallelCaption]: 'Text1', [PerpendCaption]: 'Text8' };
-const relationWindows = [ParallelCaption, PerpendCaption];
-
-// The desktop's words, written out.
-const NotVerdict = { [ParallelCaption]: 'Lines NOT Parallel.', [PerpendCaption]: 'Lines NOT Perpendicular.' };
-const HelpPrompt = {
-    [ParallelCaption]: 'Defined lines are parallel if their slopes are the same. You define the lines by entering the '
-        + 'points, and the program will tell you whether the lines are parallel or not.',
-    [PerpendCaption]: 'Lines are perpendicular if the slopes are negative reciprocals of each other. You can check the '
-        + 'perpendicularity of two lines by defining them with this program.',
-};
-const EasterEgg = 'Greetings from outer space! What have you been doing asking for help so many times! At least you '
-    + 'found this Easter egg! :P';
-const ReadMe = 'Caution: x(2) - x(1) should not result in zero or an Overflow error will occur.';
-const initialTexts = {
-    [ParallelCaption]: ['4', '8', '10', '20', '6', '10', '12', '22', '2.5', '2.5'],
-    [PerpendCaption]: ['4', '8', '10', '20', '6', '16', '12', '8', '2.5', '-0.4'],
-};
-const boxNames = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6', 'Text7', 'Text8', 'Text9', 'Text10'];
-
-async function texts(page, caption) {
-    const all = [];
-    for (const name of boxNames)
-        all.push(await boxText(page, caption, name));
-    return all;
-}
-
-async function pressWith(page, modifier, key) {
-    await page.keyboard.down(modifier);
-    await page.keyboard.press(key);
-    await page.keyboard.up(modifier);
-}
-
-async function menuFocus(page) {
-    return page.evaluate(() => (document.activeElement.getAttribute('role') === 'menuitem'
-        ? document.activeElement.textContent : null));
-}
-
-// Help or Read Me!! from the menu bar by the keyboard: both are on the bar itself.
-async function fromBar(page, item) {
-    await page.keyboard.press('F10');
-    await page.keyboard.press(item === 'Help' ? 'End' : 'ArrowRight');
-    await page.waitForFunction((item) => document.activeElement.textContent === item, { timeout: 5000 }, item);
-    await page.keyboard.press('Enter');
-}
-
-describe('keys', () => {
-    // With Text1 changed to 5, the key pressed with the focus on a control;
-    // what happens, by the window's design.
-    const cases = [
-        { focus: 'Text5', key: 'Enter', then: 'a verdict' },
-        { focus: 'Text10', key: 'Enter', then: 'a verdict' },
-        { focus: 'Command1', key: 'Enter', then: 'a verdict' },
-        { focus: 'Command3', key: 'Enter', then: 'the default values' },
-        { focus: 'Command4', key: 'Enter', then: 'closed' },
-        { focus: 'Text5', key: 'Escape', then: 'nothing' },
-        { focus: 'Command2', key: 'Escape', then: 'nothing' },
-    ];
-    for (const caption of relationWindows) {
-        for (const c of cases) {
-            test(`${caption}: ${c.key} on ${c.focus} gives ${c.then}`, async () => {
-                const program = await openProgram(browser);
-                const { page } = program;
-                await openByKeyboard(page, caption);
-                await typeInto(page, caption, 'Text1', '5');
-                await tabTo(page, caption, 'Text1', c.focus);
-                await page.keyboard.press(c.key);
-                if (c.then === 'a verdict') {
-                    assert.equal((await messageBox(page)).title, NotVerdict[caption]);
-                    await dismiss(page);
-                    await focusSettles(page, caption, c.focus);
-                } else if (c.then === 'the default values') {
-                    await page.waitForFunction(() => [...document.querySelectorAll('[id$="-Text1"]')]
-                        .some((box) => box.value === '4'), { timeout: 5000 });
-                    assert.deepEqual(await texts(page, caption), initialTexts[caption]);
-                } else if (c.then === 'closed') {
-                    assert.deepEqual(await openWindows(page), [SelectCaption]);
-                } else {
-                    assert.equal(await boxText(page, caption, 'Text1'), '5');
-                    assert.deepEqual(await openWindows(page), [SelectCaption, caption]);
-                    assert.deepEqual((await focused(page)).control, c.focus);
-                }
-                if (c.then !== 'closed')
-                    assert.equal(await page.$('dialog'), null);
-                await finish(program);
-            });
-        }
-    }
-
-    test('the menu bar: F10 and Alt+M, Left and Right wrapping, Space opens, Esc twice back where the focus was',
-        async () => {
-            const program = await openProgram(browser);
-            const { page } = program;
-            await openByKeyboard(page, ParallelCaption);
-            await tabTo(page, ParallelCaption, 'Text1', 'Text3');
-            for (const enter of [() => page.keyboard.press('F10'), () => pressWith(page, 'Alt', 'KeyM')]) {
-                await enter();
-                assert.equal(await menuFocus(page), 'Action');
-                await page.keyboard.press('ArrowLeft');
-                assert.equal(await menuFocus(page), 'Help');
-                await page.keyboard.press('ArrowRight');
-                assert.equal(await menuFocus(page), 'Action');
-                await page.keyboard.press(' ');
-                await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: 5000 });
-                await page.keyboard.press('ArrowUp');
-                assert.equal(await menuFocus(page), 'Close');
-                await page.keyboard.press('Escape');
-                assert.equal(await menuFocus(page), 'Action');
-                await page.keyboard.press('Escape');
-                await focusSettles(page, ParallelCaption, 'Text3');
-            }
-            // Help on the bar runs at once, and the focus comes back to the box.
-            await fromBar(page, 'Help');
-            assert.deepEqual(await messageBox(page), { title: 'How to use...', prompt: HelpPrompt[ParallelCaption],
-                icon: 'Information', modal: true });
-            await dismiss(page);
-            await focusSettles(page, ParallelCaption, 'Text3');
-            await finish(program);
-        });
-
-    test('F6 and Shift+F6 go round the open windows, each in front with its focus as it was', async () => {
-        const program = await openProgram(browser);
-        const { page } = program;
-        await openByKeyboard(page, PerpendCaption);
-        await page.keyboard.press('F6');
-        await focusSettles(page, SelectCaption, 'Command1');
-        await page.keyboard.press('Tab');
-        await page.keyboard.press('Enter');
-        await focusSettles(page, ParallelCaption, 'Text1');
-        await tabTo(page, ParallelCaption, 'Text1', 'Text2');
-        const inFront = () => page.evaluate(() => [...document.querySelectorAll('section')]
-            .sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex))[0].querySelector('h2').textContent);
-        // In the order they opened: selection, perpendicularity, parallel.
-        const steps = [
-            ['F6', SelectCaption, 'Command2'], ['F6', PerpendCaption, 'Text8'], ['F6', ParallelCaption, 'Text2'],
-            ['Shift+F6', PerpendCaption, 'Text8'], ['Shift+F6', SelectCaption, 'Command2'],
-            ['Shift+F6', ParallelCaption, 'Text2'],
-        ];
-        for (const [key, caption, name] of steps) {
-            if (key === 'F6')
-                await page.keyboard.press('F6');
-            else
-                await pressWith(page, 'Shift', 'F6');
-            await focusSettles(page, caption, name);
-            assert.equal(await inFront(), caption);
-        }
-        // From within the menu bar, too, leaving it closed.
-        await page.keyboard.press('F10');
-        await page.keyboard.press('ArrowDown');
-        await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: 5000 });
-        await page.keyboard.press('F6');
-        await focusSettles(page, SelectCaption, 'Command2');
-        assert.equal(await page.$('[role=menu]:not([hidden])'), null);
-        assert.match(await page.$eval('.page-note', (note) => note.textContent), /F6 and Shift\+F6/);
-        await finish(program);
-    });
-});
 
 describe('text boxes', () => {
     for (const caption of relationWindows) {
