@@ -49,7 +49,7 @@ describe('Calculate', () => {
     for (const c of cases) {
         test(c.name, async () => {
             const program = await openProgram(browser);
-        const { page } = program;
+            const { page } = program;
             await openByKeyboard(page, c.window);
             for (const [name, text] of Object.entries(c.edits))
                 await typeInto(page, c.window, name, text);
@@ -75,18 +75,27 @@ describe('keyboard', () => {
     for (const [caption, order] of Object.entries(tabOrders)) {
         test(`Tab and Shift+Tab in ${caption} follow the tab indices and wrap`, async () => {
             const program = await openProgram(browser);
-        const { page } = program;
+            const { page } = program;
             if (caption !== SelectCaption)
                 await openByKeyboard(page, caption);
+            // A box the focus comes to, as the window opens or by a key, has
+            // its whole text selected, as on the desktop.
+            const wholeSelected = () => page.evaluate(() => {
+                const box = document.activeElement;
+                return box.tagName !== 'INPUT' || (box.selectionStart === 0 && box.selectionEnd === box.value.length);
+            });
+            assert.ok(await wholeSelected(), `${order[0]} as the window opens`);
             for (const name of [...order.slice(1), order[0]]) {
                 await page.keyboard.press('Tab');
                 assert.deepEqual(await focused(page), { ...(await focused(page)), window: caption, control: name });
+                assert.ok(await wholeSelected(), name);
             }
             for (const name of [...order].reverse()) {
                 await page.keyboard.down('Shift');
                 await page.keyboard.press('Tab');
                 await page.keyboard.up('Shift');
                 assert.deepEqual(await focused(page), { ...(await focused(page)), window: caption, control: name });
+                assert.ok(await wholeSelected(), name);
             }
             await finish(program);
         });

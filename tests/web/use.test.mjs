@@ -201,6 +201,7 @@ describe('message boxes', () => {
                 await typeInto(page, box.window, name, text);
             const before = await texts(page, box.window);
             const focus = await focused(page);
+            const other = await (await control(page, SelectCaption, 'Command3')).boundingBox();
             await box.open(page);
             assert.deepEqual(await messageBox(page), { title: box.title, prompt: box.prompt, icon: box.icon,
                 modal: true });
@@ -211,7 +212,7 @@ describe('message boxes', () => {
                 await page.keyboard.press(key);
             await pressWith(page, 'Shift', 'Tab');
             await pressWith(page, 'Alt', 'KeyM');
-            await (await control(page, SelectCaption, 'Command3')).click().catch(() => {});
+            await page.mouse.click(other.x + other.width / 2, other.y + other.height / 2); // the selection window's Close
             await page.mouse.click(2, 890);
             assert.equal((await messageBox(page)).title, box.title); // still up, OK focused
             assert.deepEqual(await openWindows(page), [SelectCaption, box.window]);
