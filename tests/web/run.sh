@@ -23,18 +23,23 @@ cd tests/web
 browsers=$(node --input-type=module -e "import { browsers } from './page.mjs'; console.log(Object.keys(browsers).join(' '))")
 step "running the tests in: $browsers"
 for browser in $browsers; do
-    (SLOPOMETER_BROWSER=$browser node --test --test-timeout=120000 --test-reporter=spec >"../../build/web-tests-$browser.log" 2>&1
-        echo $? >"../../build/web-tests-$browser.rc") &
+    # Each run in its own subshell, its status kept whatever it is (set -e
+    # would end the subshell before it is written).
+    (status=0
+        SLOPOMETER_BROWSER=$browser node --test --test-timeout=120000 --test-reporter=tap \
+            >"../../build/web-tests-$browser.log" 2>&1 || status=$?
+        echo "$status" >"../../build/web-tests-$browser.rc") &
 done
 wait
 failed=0
 for browser in $browsers; do
-    rc=$(cat "../../build/web-tests-$browser.rc")
-    if [ "$rc" -ne 0 ]; then
+    log="../../build/web-tests-$browser.log"
+    if [ "$(cat "../../build/web-tests-$browser.rc")" -ne 0 ]; then
         failed=1
-        grep -v '^ *✔' "../../build/web-tests-$browser.log" | head -200
+        grep -v -E '^ *(ok |# Subtest|---$|\.\.\.$|duration_ms|type:)' "$log" | head -200
     fi
-    summary=$(grep -E "^ℹ (pass|fail|cancelled|skipped|duration_ms)" "../../build/web-tests-$browser.log" | sed 's/^ℹ //' | tr '\n' ' ')
+    grep -E '^ *# .*(pasted in|over them)' "$log" | sed "s/^ *# /$browser: /"
+    summary=$(grep -E '^# (pass|fail|cancelled|skipped|duration_ms) ' "$log" | sed 's/^# //' | tr '\n' ' ')
     echo "$browser: ${summary:-no summary} (build/web-tests-$browser.log)"
 done
 exit "$failed"
