@@ -14,7 +14,7 @@
 #  - the number core's tests built to WebAssembly and run under node
 #    (scripts/steps/check_wasm_core.sh);
 #  - the program built for a browser (scripts/web.sh) and its behaviour
-#    and accessibility tests in Chromium (tests/web/run.sh);
+#    and accessibility tests in Chromium and Firefox ESR (tests/web/run.sh);
 #  - static analysis (scripts/lint.sh).
 # The full command adds:
 #  - the set-up's patience with another installation holding apt's or

@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { focusSettles, launch, messageBox, openProgram } from './page.mjs';
+import { focusSettles, finish, launch, mediaSettings, messageBox, openWithMedia } from './page.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa'];
@@ -28,8 +28,9 @@ async function violations(page) {
 
 for (const scheme of ['light', 'dark']) {
     test(`every window and a message box, ${scheme}`, async () => {
-        const { page } = await openProgram(browser);
-        await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+        const program = await openWithMedia(browser, mediaSettings[scheme]);
+        const { page } = program;
+        assert.ok(program.holds, `the page is ${scheme}`);
         assert.deepEqual(await violations(page), [], 'the selection window');
         await page.keyboard.press('Enter');
         await focusSettles(page, 'Line Perpendicularity', 'Text8');
@@ -44,6 +45,6 @@ for (const scheme of ['light', 'dark']) {
         await page.keyboard.press('ArrowDown');
         await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: 5000 });
         assert.deepEqual(await violations(page), [], 'the three windows, the Action menu open');
-        await page.close();
+        await finish(program);
     });
 }

@@ -1,12 +1,15 @@
 // Copyright (c) 2026 The Slopometer developers
 // SPDX-License-Identifier: MIT
 
-// The program in Chromium, from the single file on disk, by the keyboard
+// The program in Chromium and Firefox, from the single file on disk, by the keyboard
 // and the mouse as a student uses it.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { boxText, control, focused, focusSettles, launch, messageBox, openProgram, openWindows } from './page.mjs';
+import {
+    boxText, control, dismiss, focused, focusSettles, finish, launch, messageBox, openByKeyboard, openProgram, openWindows,
+    ParallelCaption, PerpendCaption, SelectCaption, tabOrders, typeInto,
+} from './page.mjs';
 
 // The message boxes Calculate shows, as the user reads them.
 const Parallel = { prompt: 'The given (defined) lines are parallel!', title: 'Lines are Parallel!' };
@@ -18,42 +21,9 @@ const NotPerpendicular = {
 const DivisionTitle = 'Arithmetic Error: Division by Zero';
 const OverflowTitle = 'Arithmetic Error: Overflow';
 
-const ParallelCaption = 'Parallel Lines';
-const PerpendCaption = 'Line Perpendicularity';
-const SelectCaption = 'Selection Screen';
-
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
-
-// From the selection window by the keyboard alone: Tab to the window's
-// button and Enter. The window opens with its first control focused.
-async function openByKeyboard(page, caption) {
-    if (caption === ParallelCaption)
-        await page.keyboard.press('Tab');
-    await focusSettles(page, SelectCaption, caption === ParallelCaption ? 'Command2' : 'Command1');
-    await page.keyboard.press('Enter');
-    await focusSettles(page, caption, caption === ParallelCaption ? 'Text1' : 'Text8');
-}
-
-// Replaces a box's whole text as a student would: click, select all, type.
-async function typeInto(page, caption, name, text) {
-    await (await control(page, caption, name)).click();
-    await focusSettles(page, caption, name);
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyA');
-    await page.keyboard.up('Control');
-    if (text === '')
-        await page.keyboard.press('Backspace');
-    else
-        await page.keyboard.type(text);
-}
-
-async function dismiss(page) {
-    await messageBox(page);
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(() => document.querySelector('dialog[open]') === null, { timeout: 5000 });
-}
 
 describe('Calculate', () => {
     // Each case: the window, the boxes typed into, then Enter in the last
@@ -78,7 +48,8 @@ describe('Calculate', () => {
     ];
     for (const c of cases) {
         test(c.name, async () => {
-            const { page, problems } = await openProgram(browser);
+            const program = await openProgram(browser);
+            const { page } = program;
             await openByKeyboard(page, c.window);
             for (const [name, text] of Object.entries(c.edits))
                 await typeInto(page, c.window, name, text);
@@ -95,42 +66,44 @@ describe('Calculate', () => {
             await focusSettles(page, c.window, last); // back where Enter was pressed
             assert.deepEqual([await boxText(page, c.window, 'Text9'), await boxText(page, c.window, 'Text10')],
                 c.slopes);
-            assert.deepEqual(problems, []);
-            await page.close();
+            await finish(program);
         });
     }
 });
 
 describe('keyboard', () => {
-    // The focus order of each window, as its design table's tab indices give it.
-    const orders = {
-        [SelectCaption]: ['Command1', 'Command2', 'Command3'],
-        [ParallelCaption]: ['Text1', 'Text2', 'Text3', 'Text4', 'Command1', 'Command2', 'Command3', 'Command4',
-            'Text5', 'Text6', 'Text7', 'Text8', 'Text9', 'Text10'],
-        [PerpendCaption]: ['Text8', 'Text7', 'Text6', 'Text5', 'Command4', 'Command3', 'Command2', 'Command1',
-            'Text4', 'Text3', 'Text2', 'Text1', 'Text9', 'Text10'],
-    };
-    for (const [caption, order] of Object.entries(orders)) {
+    for (const [caption, order] of Object.entries(tabOrders)) {
         test(`Tab and Shift+Tab in ${caption} follow the tab indices and wrap`, async () => {
-            const { page } = await openProgram(browser);
+            const program = await openProgram(browser);
+            const { page } = program;
             if (caption !== SelectCaption)
                 await openByKeyboard(page, caption);
+            // A box the focus comes to, as the window opens or by a key, has
+            // its whole text selected, as on the desktop.
+            const wholeSelected = () => page.evaluate(() => {
+                const box = document.activeElement;
+                return box.tagName !== 'INPUT' || (box.selectionStart === 0 && box.selectionEnd === box.value.length);
+            });
+            assert.ok(await wholeSelected(), `${order[0]} as the window opens`);
             for (const name of [...order.slice(1), order[0]]) {
                 await page.keyboard.press('Tab');
                 assert.deepEqual(await focused(page), { ...(await focused(page)), window: caption, control: name });
+                assert.ok(await wholeSelected(), name);
             }
             for (const name of [...order].reverse()) {
                 await page.keyboard.down('Shift');
                 await page.keyboard.press('Tab');
                 await page.keyboard.up('Shift');
                 assert.deepEqual(await focused(page), { ...(await focused(page)), window: caption, control: name });
+                assert.ok(await wholeSelected(), name);
             }
-            await page.close();
+            await finish(program);
         });
     }
 
     test('a text box selects its text when the window opens; Text1 takes 8 characters, Text3 more', async () => {
-        const { page } = await openProgram(browser);
+        const program = await openProgram(browser);
+        const { page } = program;
         await openByKeyboard(page, ParallelCaption);
         assert.deepEqual(await page.evaluate(() => [document.activeElement.selectionStart,
             document.activeElement.selectionEnd]), [0, 1]);
@@ -138,11 +111,12 @@ describe('keyboard', () => {
         assert.equal(await boxText(page, ParallelCaption, 'Text1'), '12345678');
         await typeInto(page, ParallelCaption, 'Text3', '1234567890');
         assert.equal(await boxText(page, ParallelCaption, 'Text3'), '1234567890');
-        await page.close();
+        await finish(program);
     });
 
     test('Enter on a focused button presses that button, not the default one; Esc does nothing', async () => {
-        const { page } = await openProgram(browser);
+        const program = await openProgram(browser);
+        const { page } = program;
         await openByKeyboard(page, ParallelCaption);
         for (let i = 0; i < 5; ++i)
             await page.keyboard.press('Tab');
@@ -156,11 +130,12 @@ describe('keyboard', () => {
         for (const name of ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6', 'Text7', 'Text8'])
             assert.equal(await boxText(page, ParallelCaption, name), '');
         assert.equal(await boxText(page, ParallelCaption, 'Text9'), '2.5');
-        await page.close();
+        await finish(program);
     });
 
     test('the menu bar: F10 enters it, arrows move, Enter runs, Esc leaves with the focus back', async () => {
-        const { page } = await openProgram(browser);
+        const program = await openProgram(browser);
+        const { page } = program;
         await openByKeyboard(page, ParallelCaption);
         await page.keyboard.press('Tab');
         await focusSettles(page, ParallelCaption, 'Text2');
@@ -200,11 +175,12 @@ describe('keyboard', () => {
         });
         await dismiss(page);
         await focusSettles(page, ParallelCaption, 'Text2');
-        await page.close();
+        await finish(program);
     });
 
     test('Calculate from the Action menu shows what Enter shows', async () => {
-        const { page } = await openProgram(browser);
+        const program = await openProgram(browser);
+        const { page } = program;
         await openByKeyboard(page, ParallelCaption);
         await typeInto(page, ParallelCaption, 'Text8', '20');
         await page.keyboard.press('F10');
@@ -215,13 +191,14 @@ describe('keyboard', () => {
         await dismiss(page);
         await focusSettles(page, ParallelCaption, 'Text8');
         assert.equal(await boxText(page, ParallelCaption, 'Text10'), '2');
-        await page.close();
+        await finish(program);
     });
 });
 
 describe('message boxes', () => {
     test('nothing else takes input while one is up; Esc and a click outside leave it up', async () => {
-        const { page, problems } = await openProgram(browser);
+        const program = await openProgram(browser);
+        const { page } = program;
         await openByKeyboard(page, ParallelCaption);
         // The selection window's button for the other window, clicked where it shows.
         const other = await (await control(page, SelectCaption, 'Command1')).boundingBox();
@@ -237,8 +214,7 @@ describe('message boxes', () => {
         assert.equal((await messageBox(page)).title, Parallel.title);
         await dismiss(page);
         await focusSettles(page, ParallelCaption, 'Text1');
-        assert.deepEqual(problems, []);
-        await page.close();
+        await finish(program);
     });
 
     // The mouse's ways to a box: a button's click and a menu item's click
@@ -282,7 +258,8 @@ describe('message boxes', () => {
     });
 
     test('Help in the perpendicularity window: seven times its text, then the hidden message', async () => {
-        const { page } = await openProgram(browser);
+        const program = await openProgram(browser);
+        const { page } = program;
         await openByKeyboard(page, PerpendCaption);
         const titles = [];
         for (let use = 0; use < 9; ++use) {
@@ -295,13 +272,14 @@ describe('message boxes', () => {
             await dismiss(page);
         }
         assert.deepEqual(titles, [...Array(7).fill('How to use...'), 'Easter egg!', 'Easter egg!']);
-        await page.close();
+        await finish(program);
     });
 });
 
 describe('windows', () => {
     test('one instance each: opened again, a window comes to the front as it was', async () => {
-        const { page } = await openProgram(browser);
+        const program = await openProgram(browser);
+        const { page } = program;
         await openByKeyboard(page, ParallelCaption);
         await page.keyboard.type('7');
         await (await control(page, SelectCaption, 'Command2')).click();
@@ -318,11 +296,12 @@ describe('windows', () => {
         await (await control(page, SelectCaption, 'Command2')).click();
         await focusSettles(page, ParallelCaption, 'Text1');
         assert.equal(await boxText(page, ParallelCaption, 'Text1'), '4');
-        await page.close();
+        await finish(program);
     });
 
     test('the program ends with its last window, whichever it is', async () => {
-        const { page } = await openProgram(browser);
+        const program = await openProgram(browser);
+        const { page } = program;
         await openByKeyboard(page, PerpendCaption);
         await (await control(page, SelectCaption, 'Command3')).click(); // Close
         assert.deepEqual(await openWindows(page), [PerpendCaption]);
@@ -330,11 +309,12 @@ describe('windows', () => {
         assert.deepEqual(await openWindows(page), []);
         const notice = await page.evaluate(() => document.activeElement.textContent);
         assert.equal(notice, 'The program has ended. Reload the page to start it again.');
-        await page.close();
+        await finish(program);
     });
 
     test('on a viewport 360 pixels wide, each window is one column in focus order', async () => {
-        const { page } = await openProgram(browser, { width: 360, height: 800 });
+        const program = await openProgram(browser, { width: 360, height: 800 });
+        const { page } = program;
         await openByKeyboard(page, PerpendCaption);
         const layout = await page.evaluate(() => {
             const window = [...document.querySelectorAll('section')].at(-1);
@@ -349,6 +329,6 @@ describe('windows', () => {
         assert.ok(layout.pageWidth <= 360, `the page is ${layout.pageWidth} pixels wide`);
         assert.deepEqual(layout.tops, [...layout.tops].sort((a, b) => a - b));
         assert.equal(new Set(layout.tops).size, layout.tops.length);
-        await page.close();
+        await finish(program);
     });
 });

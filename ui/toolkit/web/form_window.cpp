@@ -37,6 +37,13 @@ std::string pixels(double value)
     return std::to_string(std::lround(value)) + "px";
 }
 
+// A box's size is rounded up: rounded down, it could clip by a fraction of
+// a pixel the caption the scale was measured to fit.
+std::string roomyPixels(double value)
+{
+    return std::to_string(static_cast<long>(std::ceil(value - 1e-9))) + "px";
+}
+
 int windowCount = 0;
 
 // The controls that take the focus, by rising tab index.
@@ -101,6 +108,16 @@ FormWindow::FormWindow(std::string_view caption, TwipSize clientSize, std::span<
     m_listeners.listen(closeBox, "click", [this](const val &) { close(); });
     m_listeners.listen(m_section, "keydown", [this](const val &event) { onKey(event); });
     m_listeners.listen(m_section, "pointerdown", [this](const val &) { raise(); });
+    // A click on a window's face or title, as on a desktop, leaves the focus
+    // on its control (the keys go on working), and brings it to a window
+    // that did not have it.
+    m_listeners.listen(m_section, "mousedown", [this](const val &event) {
+        if (!event["target"].call<val>("closest", dom::text("button, input")).isNull())
+            return;
+        event.call<void>("preventDefault");
+        if (!m_section.call<bool>("contains", dom::document()["activeElement"]))
+            restoreFocus(val::undefined());
+    });
     m_listeners.listen(m_section, "focusin", [this](const val &event) {
         raise();
         if (ownsControl(event["target"]))
@@ -258,8 +275,8 @@ void FormWindow::placeControls()
         val style = m_elements.at(std::string(row.name))["style"];
         style.set("left", dom::text(pixels(row.left * m_scale / TwipsPerPixel)));
         style.set("top", dom::text(pixels(row.top * m_scale / TwipsPerPixel)));
-        style.set("width", dom::text(pixels(row.width * m_scale / TwipsPerPixel)));
-        style.set("height", dom::text(pixels(row.height * m_scale / TwipsPerPixel)));
+        style.set("width", dom::text(roomyPixels(row.width * m_scale / TwipsPerPixel)));
+        style.set("height", dom::text(roomyPixels(row.height * m_scale / TwipsPerPixel)));
     }
     m_widthPixels = static_cast<int>(std::lround(m_clientSize.width * m_scale / TwipsPerPixel));
     val clientStyle = m_client["style"];
@@ -391,6 +408,13 @@ void FormWindow::onKey(const val &event)
     const bool alt = event["altKey"].as<bool>();
     const bool ctrl = event["ctrlKey"].as<bool>();
     const bool meta = event["metaKey"].as<bool>();
+    // A page has no window manager's key between windows: F6 and Shift+F6,
+    // as between a desktop program's panes, even from within the menu bar.
+    if (key == "F6" && !alt && !ctrl && !meta) {
+        event.call<void>("preventDefault");
+        page::cycle(this, event["shiftKey"].as<bool>() ? -1 : 1);
+        return;
+    }
     // F10, as on the desktop, where the browser lets the page have it; Alt+M where it does not.
     if (m_menuBar && !ctrl && !meta
         && ((key == "F10" && !alt && !event["shiftKey"].as<bool>()) || (alt && (key == "m" || key == "M")))) {

@@ -37,8 +37,10 @@ EM_ASYNC_JS(void, waitForOk, (emscripten::EM_VAL dialogHandle, emscripten::EM_VA
                 event.preventDefault();
         });
         dialog.addEventListener('keydown', function(event) {
-            if (event.key === 'Escape' || event.key === 'Tab')
-                event.preventDefault(); // nothing else to go to, and no way out but OK
+            // Nothing else to go to, and no way out but OK; F6 too, which
+            // Firefox would take the focus out of the page with.
+            if (event.key === 'Escape' || event.key === 'Tab' || event.key === 'F6')
+                event.preventDefault();
         });
         dialog.addEventListener('close', function() {
             if (!dismissed)

@@ -96,7 +96,21 @@ void closed(FormWindow *window)
 {
     State &page = state();
     std::erase_if(page.open, [window](const OpenWindow &open) { return open.window == window; });
-    if (!page.open.empty() || page.ended)
+    if (!page.open.empty()) {
+        // The focus went with the window: the one in front takes it, as a
+        // desktop's window manager gives it, or the keys reach nothing.
+        const val active = dom::document()["activeElement"];
+        if (active.isNull() || active.strictlyEquals(dom::document()["body"])) {
+            const auto level = [](const OpenWindow &open) {
+                return val::global("Number")(open.section["style"]["zIndex"]).as<double>();
+            };
+            std::max_element(page.open.begin(), page.open.end(), [&](const OpenWindow &a, const OpenWindow &b) {
+                return level(a) < level(b);
+            })->window->present();
+        }
+        return;
+    }
+    if (page.ended)
         return;
     // Nothing is left to take the focus: the notice has it, so that a
     // screen reader says it and the keyboard is not lost on an empty page.
@@ -107,6 +121,17 @@ void closed(FormWindow *window)
     notice.set("textContent", dom::text("The program has ended. Reload the page to start it again."));
     dom::append(desktop(), notice);
     notice.call<void>("focus");
+}
+
+void cycle(FormWindow *from, int step)
+{
+    const std::vector<OpenWindow> &open = state().open;
+    const auto found = std::find_if(open.begin(), open.end(), [from](const OpenWindow &o) { return o.window == from; });
+    if (found == open.end())
+        return;
+    const auto count = static_cast<long>(open.size());
+    const long next = ((found - open.begin()) + step + count) % count;
+    open[static_cast<std::size_t>(next)].window->present();
 }
 
 int frontLevel()

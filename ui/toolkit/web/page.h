@@ -23,6 +23,9 @@ namespace page {
 void opened(FormWindow *window, const dom::val &section);
 // Its window is gone from the page; after the last, the program has ended.
 void closed(FormWindow *window);
+// F6 (step 1) and Shift+F6 (step -1): the next open window, in the order
+// they opened, wrapping, in front with the focus where it last was.
+void cycle(FormWindow *from, int step);
 // The stacking level for the window to be brought in front.
 [[nodiscard]] int frontLevel();
 // Said once by a screen reader, politely; nothing changes on screen.
