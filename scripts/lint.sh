@@ -32,7 +32,7 @@ echo "cppcheck: all sources"
 # emscripten.cfg says what emscripten's JavaScript-in-C++ macros are.
 cppcheck --enable=warning,style,performance,portability --std=c++20 --library=qt --library=googletest \
     --library=scripts/lint/emscripten.cfg --error-exitcode=1 --inline-suppr --quiet --suppress=missingIncludeSystem \
-    -i tests/web/node_modules -i bench/web/node_modules \
+    -i tests/web/node_modules \
     -I . -I tests/support geometry ui app fuzz bench tests || status=1
 
 echo "seam: the windows speak the toolkit's own types and operations alone"
