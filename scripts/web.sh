@@ -4,7 +4,7 @@
 
 # Builds the program for a web browser (the web preset: Debian's
 # emscripten, the windows over ui/toolkit/web/) into build/web/:
-#   build/web/folder/      slopometer.html, .js, .wasm and .css, for any static server
+#   build/web/folder/      slopometer.html, .js (the module inside) and .css, for any static server
 #   build/web/slopometer.html   the same as one file, the module inside it,
 #                          which opens from disk and works offline
 #   scripts/web.sh            builds
@@ -38,7 +38,7 @@ rm -rf build/web
 mkdir -p build/web/folder
 built=build/web-cmake/app/web
 cp "$built"/folder/slopometer.html "$built"/folder/slopometer.css "$built"/folder/slopometer.js \
-    "$built"/folder/slopometer.wasm build/web/folder/
+    build/web/folder/
 cp "$built"/single/slopometer.html build/web/slopometer.html
 single_bytes=$(wc -c <build/web/slopometer.html)
 single_gzipped=$(gzip -9 -c build/web/slopometer.html | wc -c)

@@ -7,18 +7,17 @@ module emscripten built.
 
   assemble_page.py folder|single SOURCE_DIR MODULE_DIR OUT_DIR
 
-folder: slopometer.html beside slopometer.css, slopometer.js and
-slopometer.wasm, for a static server. single: one slopometer.html with the
-style sheet and the script written in, the module inside it compressed,
-which opens from disk. Either way the page's content security policy allows only what
-it holds: no address is ever fetched but, in the folder, the module itself;
-an inline style or script is allowed by its own SHA-256 alone."""
+folder: slopometer.html beside slopometer.css and slopometer.js, for a
+static server. single: one slopometer.html with the style sheet and the
+script written in, which opens from disk. Either way the script holds the
+module, compressed, and the page's content security policy allows only what
+the page holds: no connection at all (the module is never fetched), a script
+or style sheet of the page's own files or, inline, by its own SHA-256 alone."""
 
 import base64
 import gzip
 import hashlib
 import pathlib
-import shutil
 import sys
 
 
@@ -51,27 +50,25 @@ def main():
     css = (source / "slopometer.css").read_text()
     script = (module / "slopometer.js").read_text()
     out.mkdir(parents=True, exist_ok=True)
-    common = "default-src 'none'; img-src data:; base-uri 'none'; form-action 'none'"
+    common = "default-src 'none'; img-src data:; base-uri 'none'; form-action 'none'; connect-src 'none'"
+    # The module as gzip in base64: the page unpacks it with the browser's
+    # own DecompressionStream, reading from memory (no request, so the policy
+    # can forbid every connection), compiles it as it comes, and hands it to
+    # the runtime through instantiateWasm. Base64 of the module itself would
+    # be half as large again, emscripten's own single-file build that and more.
+    module_bytes = gzip.compress((module / "slopometer.wasm").read_bytes(), 9, mtime=0)
+    script = LOADER.replace("@MODULE@", base64.b64encode(module_bytes).decode()) + script
     if variant == "folder":
-        policy = f"{common}; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; connect-src 'self'"
+        policy = f"{common}; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'"
         style = '<link rel="stylesheet" href="slopometer.css">'
         code = '<script src="slopometer.js"></script>'
         (out / "slopometer.css").write_text(css)
-        shutil.copyfile(module / "slopometer.js", out / "slopometer.js")
-        shutil.copyfile(module / "slopometer.wasm", out / "slopometer.wasm")
+        (out / "slopometer.js").write_text(script)
     else:
-        # The module as gzip in base64: the page unpacks it with the
-        # browser's own DecompressionStream, reading from memory (no request),
-        # compiles it as it comes, and hands it to the runtime through
-        # instantiateWasm. Base64 of the
-        # module itself would be half as large again, emscripten's own
-        # single-file build that and more.
-        module_bytes = gzip.compress((module / "slopometer.wasm").read_bytes(), 9, mtime=0)
-        script = LOADER.replace("@MODULE@", base64.b64encode(module_bytes).decode()) + script
         # "</" would end the element early: the script and style sheet have none.
         if "</script" in script.lower() or "</style" in css.lower():
             sys.exit("assemble_page.py: an end tag inside the inlined text")
-        policy = f"{common}; script-src {digest(script)} 'wasm-unsafe-eval'; style-src {digest(css)}; connect-src 'none'"
+        policy = f"{common}; script-src {digest(script)} 'wasm-unsafe-eval'; style-src {digest(css)}"
         style = f"<style>{css}</style>"
         code = f"<script>{script}</script>"
     icon = (source.parent / "icons" / "slopometer.svg").read_bytes()

@@ -84,21 +84,23 @@ export async function openWithMedia(shared, media, size = {}) {
 
 // A page with the program started: the selection window up, its first
 // button focused. Whatever goes wrong in the page (an error, a request for
-// anything but the file itself, a refused policy, any console message) is
-// kept in problems.
-export async function openProgram(browser, { width = 1400, height = 900, deviceScaleFactor = 1 } = {}, prepare) {
+// anything but the page's own files, a refused policy, any console message)
+// is kept in problems. The page is the single file, or the address given
+// with the files it may ask for beside it.
+export async function openProgram(browser, { width = 1400, height = 900, deviceScaleFactor = 1,
+    address = pathToFileURL(singleFile).href, ownFiles = [] } = {}, prepare) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, deviceScaleFactor });
     if (prepare)
         await prepare(page);
     const problems = [];
-    const address = pathToFileURL(singleFile).href;
+    const allowed = new Set([address, ...ownFiles.map((file) => new URL(file, address).href)]);
     page.on('pageerror', (error) => problems.push(`error: ${error.message}`));
     // The program writes nothing to the console: any message is a fault.
     page.on('console', (message) => problems.push(`console ${message.type()}: ${message.text()}`));
     page.on('request', (request) => {
         // Firefox reports the page's own data: icon as a request; it goes nowhere.
-        if (request.url() !== address && !request.url().startsWith('data:'))
+        if (!allowed.has(request.url()) && !request.url().startsWith('data:'))
             problems.push(`request: ${request.url().slice(0, 80)}`);
     });
     await page.goto(address);
