@@ -47,7 +47,7 @@ void runPending()
     }
 }
 
-void onEvent(int id, val event)
+void onEvent(int id, const val &event)
 {
     const auto found = handlers().find(id);
     if (found == handlers().end())
@@ -77,7 +77,7 @@ val text(std::string_view utf8)
 std::string readText(const val &object, const char *property)
 {
     static const val loneSurrogate = val::global("RegExp").new_(
-        text("[\\uD800-\\uDBFF](?![\\uDC00-\\uDFFF])|(?<![\\uD800-\\uDBFF])[\\uDC00-\\uDFFF]"), text("g"));
+        text(R"([\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF])"), text("g"));
     return object[property].call<val>("replace", loneSurrogate, text("\xEF\xBF\xBD")).as<std::string>();
 }
 

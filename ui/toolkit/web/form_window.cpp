@@ -290,7 +290,7 @@ void FormWindow::placeControls()
 void FormWindow::followViewport()
 {
     // The window with its border against the room the page has.
-    const double room = dom::document()["documentElement"]["clientWidth"].as<double>();
+    const auto room = dom::document()["documentElement"]["clientWidth"].as<double>();
     const double border = 2 * 3;
     m_section["classList"].call<void>("toggle", dom::text("reflowed"), room < m_widthPixels + border);
 }
@@ -404,7 +404,7 @@ void FormWindow::moveFocus(int step)
 
 void FormWindow::onKey(const val &event)
 {
-    const std::string key = event["key"].as<std::string>();
+    const auto key = event["key"].as<std::string>();
     const bool alt = event["altKey"].as<bool>();
     const bool ctrl = event["ctrlKey"].as<bool>();
     const bool meta = event["metaKey"].as<bool>();

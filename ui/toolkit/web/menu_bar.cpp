@@ -210,7 +210,7 @@ void MenuBar::onClick(const val &event)
 
 void MenuBar::onKey(const val &event)
 {
-    const std::string key = event["key"].as<std::string>();
+    const auto key = event["key"].as<std::string>();
     const val target = event["target"];
     const int barIndex = barIndexOf(target);
     const bool inMenu = barIndex < 0 && m_open != nullptr;

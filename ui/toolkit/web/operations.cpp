@@ -57,7 +57,7 @@ void showMessage(Window *window, std::string_view prompt, std::string_view title
     showMessageBox(window->form(), Message {std::string(prompt), std::string(title), icon});
 }
 
-void announce(Window *, std::string_view message)
+void announce(Window * /*window*/, std::string_view message)
 {
     page::announce(message);
 }

@@ -37,7 +37,7 @@ struct State
 
 State &state()
 {
-    static State *shared = new State; // the page outlives every window
+    static auto *shared = new State; // the page outlives every window
     return *shared;
 }
 
