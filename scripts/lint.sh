@@ -33,7 +33,7 @@ echo "clang-tidy: the browser's binding and page"
 # Built by em++, which clang-tidy does not know as a driver: it is told
 # emscripten's target and the C and C++ headers of its sysroot, which the
 # web preset's configure puts in the build's own cache.
-sysroot=$PWD/build/web-cmake/emscripten-cache/sysroot
+sysroot=$PWD/build/emscripten-cache/sysroot
 git ls-files -co --exclude-standard 'ui/toolkit/web/*.cpp' 'app/web/*.cpp' \
     | xargs -P 2 -n 2 clang-tidy -p build/web-cmake --quiet --extra-arg-before=--target=wasm32-unknown-emscripten \
         --extra-arg=-nostdinc++ --extra-arg=-isystem"$sysroot/include/compat" \

@@ -11,7 +11,7 @@
 #   scripts/web.sh --serve    builds, then serves build/web/folder/ on
 #                             127.0.0.1 (port 8000, or SLOPOMETER_WEB_PORT)
 # emscripten builds its C and C++ libraries into the build's own cache
-# (build/web-cmake/emscripten-cache) the first time.
+# (build/emscripten-cache, which the wasm preset shares) the first time.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh

@@ -9,9 +9,9 @@
 #
 #   scripts/steps/check_wasm_core.sh
 #
-# emscripten builds its C and C++ libraries into the build's own cache
-# (build/wasm/emscripten-cache) the first time, as the preset tells it:
-# the one Debian ships is not writable by every build.
+# emscripten builds its C and C++ libraries into the project's own cache
+# (build/emscripten-cache, which the web preset shares) the first time, as
+# the preset tells it: the one Debian ships is not writable by every build.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib/common.sh
