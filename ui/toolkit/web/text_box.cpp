@@ -9,7 +9,7 @@ namespace toolkit {
 
 void setBoxText(TextBox *box, std::string_view text)
 {
-    box->element.set("value", dom::text(text));
+    dom::setProperty(box->element, "value", text);
     if (box->element.strictlyEquals(dom::document()["activeElement"]))
         selectAll(box->element);
     else
