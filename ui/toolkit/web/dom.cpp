@@ -7,7 +7,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/console.h>
 
+#include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -64,6 +66,19 @@ EM_JS(void, setParsedMarkup, (emscripten::EM_VAL element, const char *markup), {
         parsed.set(text, fragment);
     }
     Emval.toValue(element).replaceChildren(fragment.cloneNode(true));
+});
+
+// A string property as UTF-8, in memory the program frees, its length in
+// bytes at *length (a text may hold U+0000); each lone surrogate replaced.
+EM_JS(char *, readStringProperty,
+      (emscripten::EM_VAL object, const char *name, emscripten::EM_VAL loneSurrogate, int *length), {
+    const text = Emval.toValue(object)[UTF8ToString(name)].replace(Emval.toValue(loneSurrogate),
+                                                                   String.fromCharCode(0xFFFD));
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    HEAP32[length >> 2] = size - 1;
+    return copy;
 });
 
 EM_JS(int, hasClassName, (emscripten::EM_VAL element, const char *className), {
@@ -147,7 +162,10 @@ std::string readText(const val &object, const char *property)
 {
     static const val loneSurrogate = val::global("RegExp").new_(
         text("[\\uD800-\\uDBFF](?![\\uDC00-\\uDFFF])|(?<![\\uD800-\\uDBFF])[\\uDC00-\\uDFFF]"), text("g"));
-    return object[property].call<val>("replace", loneSurrogate, text("\xEF\xBF\xBD")).as<std::string>();
+    int length = 0;
+    const std::unique_ptr<char, decltype(&std::free)> copy(
+        readStringProperty(object.as_handle(), property, loneSurrogate.as_handle(), &length), &std::free);
+    return std::string(copy.get(), static_cast<std::size_t>(length));
 }
 
 val document()
