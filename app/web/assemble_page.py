@@ -32,7 +32,7 @@ LOADER = """var Module = {instantiateWasm: function(imports, receive) {
         for (var i = 0; i < text.length; ++i)
             packed[i] = text.charCodeAt(i);
     }
-    var unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    var unpacked = new Response(packed).body.pipeThrough(new DecompressionStream('gzip'));
     WebAssembly.instantiateStreaming(new Response(unpacked, {headers: {'Content-Type': 'application/wasm'}}), imports)
         .then(function(output) { receive(output.instance, output.module); });
     return {};
@@ -54,8 +54,11 @@ def main():
     # The module as gzip in base64: the page unpacks it with the browser's
     # own DecompressionStream, reading from memory (no request, so the policy
     # can forbid every connection), compiles it as it comes, and hands it to
-    # the runtime through instantiateWasm. Base64 of the module itself would
-    # be half as large again, emscripten's own single-file build that and more.
+    # the runtime through instantiateWasm. The bytes go in as a Response's
+    # body, read at once as the script runs: a Blob's stream would come
+    # through the browser's blob store in a task of its own, after the page's
+    # first layout. Base64 of the module itself would be half as large again,
+    # emscripten's own single-file build that and more.
     module_bytes = gzip.compress((module / "slopometer.wasm").read_bytes(), 9, mtime=0)
     script = LOADER.replace("@MODULE@", base64.b64encode(module_bytes).decode()) + script
     if variant == "folder":

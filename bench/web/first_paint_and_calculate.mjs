@@ -116,8 +116,12 @@ try {
         + ` minimal page ${median(minimalContentful).toFixed(1)} ms`);
     const calculate = await calculateTimes(browser, calculateRuns);
     const sorted = [...calculate].sort((a, b) => a - b);
+    // The page's clock (not isolated across origins) is clamped to 100 µs,
+    // with a jitter that leaves the mean of many runs true: the median is
+    // one of those steps, the mean finer.
+    const mean = calculate.reduce((sum, time) => sum + time, 0) / calculate.length;
     console.log(`Calculate to its box open (parallel window, default example), ${calculateRuns} runs:`
-        + ` median ${(median(calculate) * 1000).toFixed(0)} µs,`
+        + ` median ${(median(calculate) * 1000).toFixed(0)} µs, mean ${(mean * 1000).toFixed(0)} µs,`
         + ` 90th percentile ${(sorted[Math.floor(sorted.length * 0.9)] * 1000).toFixed(0)} µs`);
 } finally {
     await browser.close();

@@ -25,9 +25,26 @@ using emscripten::val;
 [[nodiscard]] std::string readText(const val &object, const char *property);
 
 [[nodiscard]] val document();
+// Each of these is one call into the page, the text given as UTF-8.
 [[nodiscard]] val create(const char *tag, const char *className = nullptr);
 void setAttribute(const val &element, const char *name, std::string_view value);
+// A string property (textContent, id, type, ...).
+void setProperty(const val &object, const char *name, std::string_view value);
+// One property of an element's inline style (left, width, ...).
+void setStyle(const val &element, const char *name, std::string_view value);
 void append(const val &parent, const val &child);
+// An element's content from the program's own markup (an icon's SVG).
+void setMarkup(const val &element, const char *markup);
+[[nodiscard]] bool hasClass(const val &element, const char *className);
+void setClass(const val &element, const char *className, bool present);
+
+// An element's border box as laid out, in CSS pixels.
+struct Size
+{
+    double width;
+    double height;
+};
+[[nodiscard]] Size measure(const val &element);
 
 // An event handler. It reads what it needs of the event before it runs a
 // command: a command may wait on a message box, and the event is over by then.

@@ -75,20 +75,20 @@ FormWindow::FormWindow(std::string_view caption, TwipSize clientSize, std::span<
     dom::setAttribute(m_section, "aria-labelledby", titleId);
 
     val icon = dom::create("span", "window-icon");
-    icon.set("innerHTML", dom::text(icons::Program));
+    dom::setMarkup(icon, icons::Program);
     dom::setAttribute(icon, "aria-hidden", "true");
     val title = dom::create("h2", "window-caption");
-    title.set("id", dom::text(titleId));
-    title.set("textContent", dom::text(caption));
+    dom::setProperty(title, "id", titleId);
+    dom::setProperty(title, "textContent", caption);
     val closeBox = dom::create("button", "close-box");
-    closeBox.set("type", dom::text("button"));
+    dom::setProperty(closeBox, "type", "button");
     closeBox.set("tabIndex", -1); // as on the desktop: the window's own Close is in its Tab order
     dom::setAttribute(closeBox, "aria-label", "Close");
-    closeBox.set("title", dom::text("Close"));
-    closeBox.set("innerHTML",
-                 dom::text(R"(<svg viewBox="0 0 16 16" width="16" height="16" aria-hidden="true">)"
-                           R"(<path d="M3.5 3.5l9 9M12.5 3.5l-9 9" stroke="currentColor" )"
-                           R"(stroke-width="2" stroke-linecap="round"/></svg>)"));
+    dom::setProperty(closeBox, "title", "Close");
+    dom::setMarkup(closeBox,
+                   R"(<svg viewBox="0 0 16 16" width="16" height="16" aria-hidden="true">)"
+                   R"(<path d="M3.5 3.5l9 9M12.5 3.5l-9 9" stroke="currentColor" )"
+                   R"(stroke-width="2" stroke-linecap="round"/></svg>)");
     dom::append(m_titleBar, icon);
     dom::append(m_titleBar, title);
     dom::append(m_titleBar, closeBox);
@@ -193,14 +193,14 @@ val FormWindow::createControl(const ControlRow &row)
     case ControlKind::Label: {
         element = dom::create(row.buddy.empty() ? "span" : "label", "control label");
         if (row.spokenName.empty()) {
-            element.set("textContent", dom::text(row.caption));
+            dom::setProperty(element, "textContent", row.caption);
         } else {
             // Seen as written, heard by its spoken name ("line 1", not "line eye").
             val seen = dom::create("span");
-            seen.set("textContent", dom::text(row.caption));
+            dom::setProperty(seen, "textContent", row.caption);
             dom::setAttribute(seen, "aria-hidden", "true");
             val heard = dom::create("span", "visually-hidden");
-            heard.set("textContent", dom::text(row.spokenName));
+            dom::setProperty(heard, "textContent", row.spokenName);
             dom::append(element, seen);
             dom::append(element, heard);
         }
@@ -210,7 +210,7 @@ val FormWindow::createControl(const ControlRow &row)
     case ControlKind::TextBox:
     case ControlKind::HiddenTextBox: {
         element = dom::create("input", "control text-box");
-        element.set("type", dom::text("text"));
+        dom::setProperty(element, "type", "text");
         dom::setAttribute(element, "autocomplete", "off");
         dom::setAttribute(element, "spellcheck", "false");
         if (row.maxLength != NoLimit)
@@ -230,8 +230,8 @@ val FormWindow::createControl(const ControlRow &row)
     case ControlKind::DefaultButton: {
         const bool isDefault = row.kind == ControlKind::DefaultButton;
         element = dom::create("button", isDefault ? "control push-button default" : "control push-button");
-        element.set("type", dom::text("button"));
-        element.set("textContent", dom::text(row.caption));
+        dom::setProperty(element, "type", "button");
+        dom::setProperty(element, "textContent", row.caption);
         if (!row.spokenName.empty())
             dom::setAttribute(element, "aria-label", row.spokenName);
         auto owned = std::make_unique<PushButton>(element, this);
@@ -246,7 +246,7 @@ val FormWindow::createControl(const ControlRow &row)
         break;
     }
     }
-    element.set("id", dom::text(elementId(row.name)));
+    dom::setProperty(element, "id", elementId(row.name));
     dom::append(m_client, element);
     return element;
 }
@@ -255,35 +255,33 @@ void FormWindow::placeControls()
 {
     // Each caption as wide and as tall as the page's font makes it, on one
     // line; one factor for the whole window keeps the design's proportions.
-    const bool reflowed = m_section["classList"].call<bool>("contains", dom::text("reflowed"));
-    m_section["classList"].call<void>("remove", dom::text("reflowed"));
-    m_section["classList"].call<void>("add", dom::text("measuring"));
+    const bool reflowed = dom::hasClass(m_section, "reflowed");
+    dom::setClass(m_section, "reflowed", false);
+    dom::setClass(m_section, "measuring", true);
     double scale = 1.0;
     for (const ControlRow &row : m_controls) {
         if (row.kind == ControlKind::Label || row.kind == ControlKind::PushButton
             || row.kind == ControlKind::DefaultButton) {
-            const val box = m_elements.at(std::string(row.name)).call<val>("getBoundingClientRect");
-            scale = std::max({scale, box["width"].as<double>() * TwipsPerPixel / row.width,
-                              box["height"].as<double>() * TwipsPerPixel / row.height});
+            const dom::Size box = dom::measure(m_elements.at(std::string(row.name)));
+            scale = std::max({scale, box.width * TwipsPerPixel / row.width, box.height * TwipsPerPixel / row.height});
         }
     }
-    m_section["classList"].call<void>("remove", dom::text("measuring"));
+    dom::setClass(m_section, "measuring", false);
     // Pixels are whole: round the factor up so rounding never clips a caption.
     m_scale = std::ceil(scale * 100.0) / 100.0;
 
     for (const ControlRow &row : m_controls) {
-        val style = m_elements.at(std::string(row.name))["style"];
-        style.set("left", dom::text(pixels(row.left * m_scale / TwipsPerPixel)));
-        style.set("top", dom::text(pixels(row.top * m_scale / TwipsPerPixel)));
-        style.set("width", dom::text(roomyPixels(row.width * m_scale / TwipsPerPixel)));
-        style.set("height", dom::text(roomyPixels(row.height * m_scale / TwipsPerPixel)));
+        const val &element = m_elements.at(std::string(row.name));
+        dom::setStyle(element, "left", pixels(row.left * m_scale / TwipsPerPixel));
+        dom::setStyle(element, "top", pixels(row.top * m_scale / TwipsPerPixel));
+        dom::setStyle(element, "width", roomyPixels(row.width * m_scale / TwipsPerPixel));
+        dom::setStyle(element, "height", roomyPixels(row.height * m_scale / TwipsPerPixel));
     }
     m_widthPixels = static_cast<int>(std::lround(m_clientSize.width * m_scale / TwipsPerPixel));
-    val clientStyle = m_client["style"];
-    clientStyle.set("width", dom::text(std::to_string(m_widthPixels) + "px"));
-    clientStyle.set("height", dom::text(pixels(m_clientSize.height * m_scale / TwipsPerPixel)));
+    dom::setStyle(m_client, "width", std::to_string(m_widthPixels) + "px");
+    dom::setStyle(m_client, "height", pixels(m_clientSize.height * m_scale / TwipsPerPixel));
     if (reflowed)
-        m_section["classList"].call<void>("add", dom::text("reflowed"));
+        dom::setClass(m_section, "reflowed", true);
     followViewport();
 }
 
@@ -292,7 +290,7 @@ void FormWindow::followViewport()
     // The window with its border against the room the page has.
     const auto room = dom::document()["documentElement"]["clientWidth"].as<double>();
     const double border = 2 * 3;
-    m_section["classList"].call<void>("toggle", dom::text("reflowed"), room < m_widthPixels + border);
+    dom::setClass(m_section, "reflowed", room < m_widthPixels + border);
 }
 
 Menu *FormWindow::addMenu(std::string_view caption)
@@ -345,7 +343,7 @@ Label *FormWindow::label(std::string_view name) const
 
 void FormWindow::raise()
 {
-    m_section["style"].set("zIndex", page::frontLevel());
+    dom::setStyle(m_section, "zIndex", std::to_string(page::frontLevel()));
 }
 
 void FormWindow::present()

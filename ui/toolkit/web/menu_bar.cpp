@@ -17,10 +17,10 @@ using dom::val;
 val menuButton(std::string_view caption)
 {
     val button = dom::create("button", "menu-item");
-    button.set("type", dom::text("button"));
+    dom::setProperty(button, "type", "button");
     dom::setAttribute(button, "role", "menuitem");
     button.set("tabIndex", -1); // the bar is entered with F10, not Tab
-    button.set("textContent", dom::text(caption));
+    dom::setProperty(button, "textContent", caption);
     return button;
 }
 
@@ -49,12 +49,12 @@ Menu *MenuBar::addDropDownMenu(std::string_view caption)
     val slot = dom::create("div", "menu-slot");
     dom::setAttribute(slot, "role", "none");
     val opener = menuButton(caption);
-    opener.set("id", dom::text(id + "-opener"));
+    dom::setProperty(opener, "id", id + "-opener");
     dom::setAttribute(opener, "aria-haspopup", "menu");
     dom::setAttribute(opener, "aria-expanded", "false");
     dom::setAttribute(opener, "aria-controls", id);
     val list = dom::create("div", "menu");
-    list.set("id", dom::text(id));
+    dom::setProperty(list, "id", id);
     dom::setAttribute(list, "role", "menu");
     dom::setAttribute(list, "aria-labelledby", id + "-opener");
     list.set("hidden", true);

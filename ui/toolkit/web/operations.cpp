@@ -26,7 +26,7 @@ void setText(TextBox *box, std::string_view text)
 
 void setToolTip(TextBox *box, std::string_view text)
 {
-    box->element.set("title", dom::text(text));
+    dom::setProperty(box->element, "title", text);
 }
 
 void onClick(PushButton *button, std::function<void()> command)

@@ -86,8 +86,8 @@ void opened(FormWindow *window, const val &section)
         top = step * CascadeStep;
     }
     ++page.placed;
-    section["style"].set("left", dom::text(std::to_string(left) + "px"));
-    section["style"].set("top", dom::text(std::to_string(top) + "px"));
+    dom::setStyle(section, "left", std::to_string(left) + "px");
+    dom::setStyle(section, "top", std::to_string(top) + "px");
     page.open.push_back({window, section});
     ensureLiveRegion();
 }
@@ -118,7 +118,7 @@ void closed(FormWindow *window)
     val notice = dom::create("p", "program-ended");
     dom::setAttribute(notice, "role", "status");
     notice.set("tabIndex", -1);
-    notice.set("textContent", dom::text("The program has ended. Reload the page to start it again."));
+    dom::setProperty(notice, "textContent", "The program has ended. Reload the page to start it again.");
     dom::append(desktop(), notice);
     notice.call<void>("focus");
 }
@@ -144,7 +144,7 @@ void announce(std::string_view message)
     ensureLiveRegion();
     // A new element each time, so that the same words twice are said twice.
     val words = dom::create("p");
-    words.set("textContent", dom::text(message));
+    dom::setProperty(words, "textContent", message);
     state().liveRegion.call<void>("replaceChildren", words);
 }
 

@@ -5,22 +5,39 @@
 
 #include "dom.h"
 
+#include <emscripten.h>
+
 namespace toolkit {
+namespace {
+
+// clang-format off
+EM_JS(void, selectWhole, (emscripten::EM_VAL handle), {
+    const input = Emval.toValue(handle);
+    input.setSelectionRange(0, input.value.length, 'backward');
+    input.scrollLeft = 0;
+});
+
+EM_JS(void, showFromStart, (emscripten::EM_VAL handle), {
+    const input = Emval.toValue(handle);
+    if (input === document.activeElement)
+        input.setSelectionRange(0, input.value.length, 'backward');
+    else
+        input.setSelectionRange(0, 0);
+    input.scrollLeft = 0;
+});
+// clang-format on
+
+} // namespace
 
 void setBoxText(TextBox *box, std::string_view text)
 {
-    box->element.set("value", dom::text(text));
-    if (box->element.strictlyEquals(dom::document()["activeElement"]))
-        selectAll(box->element);
-    else
-        box->element.call<void>("setSelectionRange", 0, 0);
-    box->element.set("scrollLeft", 0);
+    dom::setProperty(box->element, "value", text);
+    showFromStart(box->element.as_handle());
 }
 
 void selectAll(const emscripten::val &input)
 {
-    input.call<void>("setSelectionRange", 0, input["value"]["length"], dom::text("backward"));
-    emscripten::val(input).set("scrollLeft", 0);
+    selectWhole(input.as_handle());
 }
 
 } // namespace toolkit
