@@ -19,30 +19,33 @@ PAGE is the one-file page (build/web/slopometer.html). With
 SLOPOMETER_ORCA_LOG=FILE, Orca's debug log of the last session is kept."""
 
 import argparse
+import json
 import os
-import shutil
 import subprocess
 import sys
-import time
 
 from braille_display import NoDisplay
-from check_speech import (Either, ReadyForKeys, difference, fallen_silent, heard_after, item, PARALLEL, PERPEND,
-                          SELECT, PARALLEL_TEXT, NOT_PARALLEL_TEXT, PERPENDICULAR_TEXT, CAUTION_TEXT, PARALLEL_HELP,
+from check_speech import (Either, ReadyForKeys, difference, heard_after, item, wording, PARALLEL, PERPEND, SELECT,
+                          PARALLEL_TEXT, NOT_PARALLEL_TEXT, PERPENDICULAR_TEXT, CAUTION_TEXT, PARALLEL_HELP,
                           PERPEND_HELP, DIVISION_TEXT, GIVE_UP_AFTER, TIP)
 from orca_session import OrcaSession, poll, reap_orphans_here
 
 PAGE_TITLE = "Slopometer"
 
 
-class Browser:
-    """How a browser is started in a session, and how Orca words its roles."""
+# The browser's window, the same size wherever the check runs (the page
+# lays its windows out to the viewport).
+WINDOW_WIDTH, WINDOW_HEIGHT = 1024, 768
 
-    def __init__(self, name, window, entry, dialog, back_in_window):
+
+class Browser:
+    """How a browser is started in a session: with a profile of its own in a
+    new folder, so that nothing of the machine's (its users' profiles, a
+    browser already running) has a say, and nothing asks anything first."""
+
+    def __init__(self, name, window):
         self.name = name
         self.window = window  # the name of its top-level window, on the accessibility bus
-        self.entry = entry  # a text box's role
-        self.dialog = dialog  # what a message box is heard as, as it opens (a function of title and text)
-        self.back_in_window = back_in_window  # whether the relation window is named again after OK
 
     def command(self, profile, url):
         raise NotImplementedError
@@ -57,8 +60,10 @@ class Chromium(Browser):
         # accessibility forced on, Orca finds no document; an app window has
         # no toolbar of the browser's, so every key reaches the page.
         return ["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
-                "--no-default-browser-check", "--disable-gpu", "--password-store=basic",
-                f"--user-data-dir={profile}", f"--app={url}"]
+                "--no-default-browser-check", "--disable-gpu", "--password-store=basic", "--disable-extensions",
+                "--disable-sync", "--disable-background-networking", "--disable-component-update",
+                "--disable-features=Translate,MediaRouter", "--window-position=0,0",
+                f"--window-size={WINDOW_WIDTH},{WINDOW_HEIGHT}", f"--user-data-dir={profile}", f"--app={url}"]
 
 
 class Firefox(Browser):
@@ -69,25 +74,27 @@ class Firefox(Browser):
                                 ("browser.startup.homepage_override.mstone", '"ignore"'),
                                 ("browser.aboutwelcome.enabled", "false"),
                                 ("datareporting.policy.dataSubmissionEnabled", "false"),
+                                ("datareporting.healthreport.uploadEnabled", "false"),
                                 ("toolkit.telemetry.reportingpolicy.firstRun", "false"),
                                 ("browser.tabs.warnOnClose", "false"),
                                 ("browser.sessionstore.resume_from_crash", "false"),
+                                ("browser.translations.automaticallyPopup", "false"),
                                 ("browser.newtab.preload", "false")):
                 prefs.write(f'user_pref("{pref}", {value});\n')
+        # Its window's place and size, as it keeps them in the profile.
+        with open(os.path.join(profile, "xulstore.json"), "w") as store:
+            json.dump({"chrome://browser/content/browser.xhtml": {"main-window": {
+                "screenX": "0", "screenY": "0", "width": str(WINDOW_WIDTH), "height": str(WINDOW_HEIGHT),
+                "sizemode": "normal"}}}, store)
         return ["firefox-esr", "--no-remote", "--new-instance", "--profile", profile, url]
 
     def env(self, session):
         return dict(session.env, GNOME_ACCESSIBILITY="1", MOZ_CRASHREPORTER_DISABLE="1")
 
 
-def open_dialog(title, text):
-    """A message box as a student is to hear it open: its title, its text, OK."""
-    return [f"{title} dialog", text, "OK push button."]
-
-
 BROWSERS = {
-    "chromium": Chromium("chromium", PAGE_TITLE, "entry", open_dialog, True),
-    "firefox": Firefox("firefox", f"{PAGE_TITLE} — Mozilla Firefox", "entry", open_dialog, True),
+    "chromium": Chromium("chromium", PAGE_TITLE),
+    "firefox": Firefox("firefox", f"{PAGE_TITLE} — Mozilla Firefox"),
 }
 
 
@@ -95,9 +102,9 @@ def start_browser(session, browser, page):
     profile = os.path.join(session.folder, f"{browser.name}-profile")
     os.makedirs(profile)
     with open(os.path.join(session.folder, "browser.log"), "wb") as log:
-        process = subprocess.Popen(browser.command(profile, "file://" + os.path.abspath(page)), env=browser.env(session),
-                                   stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                   start_new_session=True)
+        process = subprocess.Popen(browser.command(profile, "file://" + os.path.abspath(page)),
+                                   env=browser.env(session), stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, start_new_session=True)
     session.processes.append(process)
     return process
 
@@ -153,22 +160,38 @@ def run_steps(page, browser, listen=None):
     return failures
 
 
+# Orca's own words as it switches between reading the page (browse mode)
+# and handing the keys to a control (focus mode); the same in both browsers.
+FOCUS_MODE, BROWSE_MODE = "Focus mode", "Browse mode"
+# Orca's remark on the box just left, whose value was selected (Orca 43).
+LEFT_SELECTED = wording("left selected")
+# Orca names the page's main landmark as the focus comes back into it.
+MAIN = f"main content {PAGE_TITLE}"
+
+
 class Wording:
-    """How Orca words the page's controls in one browser."""
+    """How Orca words the page's controls in one browser; where the two
+    browsers differ, each its own."""
 
     def __init__(self, browser):
-        self.browser = browser
+        self.browser = browser.name
 
-    def box(self, name, value, tip=True):
+    def by(self, firefox, chromium):
+        return firefox if self.browser == "firefox" else chromium
+
+    def box(self, name, value, tip=True, left=True, mode=False):
         """A text box taking the focus: its name and role, its whole value
-        selected, and its tooltip, its description."""
-        return [f"{name} {self.browser.entry} {value} selected."] + ([TIP] if tip else [])
+        selected, and its tooltip, its description; Orca's switch into focus
+        mode, if it was reading the page; in Firefox then Orca's remark on
+        the box left, if its value was selected (in Chromium Orca makes none)."""
+        return ([f"{name} entry {value} selected."] + ([TIP] if tip else []) + ([FOCUS_MODE] if mode else [])
+                + self.by(LEFT_SELECTED if left else [], []))
 
     def empty_box(self, name):
-        return [f"{name} {self.browser.entry}.", TIP]
+        return [f"{name} entry.", TIP]
 
-    def button(self, caption):
-        return [f"{caption} push button."]
+    def button(self, caption, mode=False):
+        return [f"{caption} push button."] + ([BROWSE_MODE] if mode else [])
 
     def menu(self, caption):
         return [f"{caption} collapsed.", "opens menu"]
@@ -176,12 +199,36 @@ class Wording:
     def item(self, caption):
         return [item(caption)]
 
-    def message(self, title_and_text):
-        return self.browser.dialog(*title_and_text)
+    def window(self, title):
+        return [f"{title} dialog"]
 
-    def back_in(self, window, name, value):
-        """Once OK is pressed: the window, and the box that had the focus."""
-        return ([f"{window} dialog."] if self.browser.back_in_window else []) + self.box(name, value)
+    def message(self, title_and_text, from_a_box):
+        """A message box as it opens: its title, its text, OK, and Orca
+        reading the page again. Known limitations of the browsers, measured
+        (docs/accessibility.md): in Firefox Orca presents the focus on OK
+        alone, its dialog not named; in Chromium, from a text box (Enter),
+        Orca takes the focus on OK in silence, as the box it leaves is gone
+        from the accessibility tree under the modal box (its locus of focus
+        a dead object), and is heard in full only from the menu."""
+        title, text = title_and_text
+        if self.browser == "firefox":
+            return ["OK push button.", BROWSE_MODE]
+        return [] if from_a_box else [f"{title} dialog {text}", "OK push button.", BROWSE_MODE]
+
+    def back_in(self, window, name, value, selected=True, heard=True, guessed=False):
+        """Once OK is pressed: the box that had the focus, its value as it
+        was (selected, or the caret after what was typed). heard: Orca had
+        presented the message box, and switches into focus mode. Chromium
+        has Orca name the page and the window first. guessed: Firefox is
+        silent as the focus comes back to this box, a known limitation: as
+        the message box leaves the tree, before the box's focus is reported,
+        Orca searches the page for a new focus itself and takes one,
+        unannounced; where it finds this very box, the box's focus just
+        after is no news to it."""
+        box = [f"{name} entry {value}{' selected' if selected else ''}.", TIP]
+        if self.browser == "firefox":
+            return [] if guessed else box + [FOCUS_MODE]
+        return [MAIN, *self.window(window)] + box + ([FOCUS_MODE] if heard else [])
 
     def announced(self, message):
         return [message]
@@ -194,75 +241,85 @@ def table(browser):
     w = Wording(browser)
     return [
         ("Tab", w.button("Parallel Slopometer")),
-        ("Return", [f"{PARALLEL} dialog."] + w.box("Line 1 x(1)", "4")),
+        ("Return", w.window(PARALLEL) + w.box("Line 1 x(1)", "4", left=False, mode=True)),
         ("Tab", w.box("Line 1 x(2)", "8")),
         ("Tab", w.box("Line 1 y(1)", "10")),
         ("Tab", w.box("Line 1 y(2)", "20")),
-        ("Tab", w.button("Calculate")),
+        ("Tab", w.button("Calculate", mode=True)),
         ("Tab", w.button("Clear all")),
         ("Tab", w.button("Default values")),
         ("Tab", w.button("Close")),
-        ("Tab", w.box("Line 2 x(1)", "6")),
+        ("Tab", w.box("Line 2 x(1)", "6", mode=True)),
         ("Tab", w.box("Line 2 x(2)", "10")),
         ("Tab", w.box("Line 2 y(1)", "12")),
         ("Tab", w.box("Line 2 y(2)", "22")),
         ("Tab", w.box("Line 1 slope", "2.5", tip=False)),
-        ("Tab", w.box("Line 2 slope", "2.5", tip=False)),
+        # Firefox: Orca reads the selection again, the same value as the box
+        # left, selected too.
+        ("Tab", w.box("Line 2 slope", "2.5", tip=False) + w.by(["2.5", "selected"], [])),
         ("Tab", w.box("Line 1 x(1)", "4")),
-        ("Return", w.message(PARALLEL_TEXT)),
-        ("Return", w.back_in(PARALLEL, "Line 1 x(1)", "4")),
-        ("shift+Tab", w.box("Line 2 slope", "2.5", tip=False)),
-        ("shift+Tab", w.box("Line 1 slope", "2.5", tip=False)),
+        ("Return", w.message(PARALLEL_TEXT, from_a_box=True)),
+        ("Return", w.back_in(PARALLEL, "Line 1 x(1)", "4", heard=False, guessed=True)),
+        # In Firefox Orca still reads the page (the focus back unheard).
+        ("shift+Tab", w.box("Line 2 slope", "2.5", tip=False, left=False, mode=w.by(True, False))),
+        ("shift+Tab", w.box("Line 1 slope", "2.5", tip=False, left=False)),
         ("shift+Tab", w.box("Line 2 y(2)", "22")),
         ("type:20", []),
-        ("Return", w.message(NOT_PARALLEL_TEXT)),
-        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20")),
+        ("Return", w.message(NOT_PARALLEL_TEXT, from_a_box=True)),
+        # The caret after what was typed, as before the box.
+        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False, heard=False)),
         ("F10", w.menu("Action")),
         ("Right", w.item("Read Me!!")),
-        ("Return", w.message(CAUTION_TEXT)),
-        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20")),
+        ("Return", w.message(CAUTION_TEXT, from_a_box=False)),
+        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
         ("F10", w.menu("Action")),
         ("Right", w.item("Read Me!!")),
         ("Right", w.item("Help")),
-        ("Return", w.message(PARALLEL_HELP)),
-        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20")),
+        ("Return", w.message(PARALLEL_HELP, from_a_box=False)),
+        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
         # A vertical line II: its x(2) made equal to its x(1).
-        ("shift+Tab", w.box("Line 2 y(1)", "12")),
+        ("shift+Tab", w.box("Line 2 y(1)", "12", left=False)),
         ("shift+Tab", w.box("Line 2 x(2)", "10")),
         ("type:6", []),
-        ("Return", w.message(DIVISION_TEXT)),
-        ("Return", w.back_in(PARALLEL, "Line 2 x(2)", "6")),
+        ("Return", w.message(DIVISION_TEXT, from_a_box=True)),
+        ("Return", w.back_in(PARALLEL, "Line 2 x(2)", "6", selected=False, heard=False)),
         # Clear all and Default values, by menu and by button: each said once.
         ("F10", w.menu("Action")),
-        ("Down", w.item("Calculate")),
+        ("Down", ["menu"] + w.item("Calculate")),
         ("Down", w.item("Clear all")),
         ("Return", w.empty_box("Line 2 x(2)") + w.announced("All boxes cleared.")),
         ("F10", w.menu("Action")),
-        ("Down", w.item("Calculate")),
+        ("Down", ["menu"] + w.item("Calculate")),
         ("Down", w.item("Clear all")),
         ("Down", w.item("Default values")),
-        ("Return", w.box("Line 2 x(2)", "10") + w.announced("Default values restored.")),
+        ("Return", w.box("Line 2 x(2)", "10", left=False) + w.announced("Default values restored.")),
         ("shift+Tab", w.box("Line 2 x(1)", "6")),
-        ("shift+Tab", w.button("Close")),
+        ("shift+Tab", w.button("Close", mode=True)),
         ("shift+Tab", w.button("Default values")),
         ("shift+Tab", w.button("Clear all")),
         ("Return", w.announced("All boxes cleared.")),
-        # The same change again: said again.
-        ("space", w.announced("All boxes cleared.")),
+        # The same change again: said again in Firefox. In Chromium, a known
+        # limitation, said again or not: the page puts the words in anew,
+        # and Chromium reports that as the paragraph added and its text
+        # inserted, in either order; Orca drops a text the same as the last
+        # it queued from a live region, and which that was depends on the
+        # order.
+        ("space", w.by(w.announced("All boxes cleared."), Either((w.announced("All boxes cleared."), [])))),
         ("Tab", w.button("Default values")),
         ("Return", w.announced("Default values restored.")),
         ("Tab", w.button("Close")),
-        ("Return", [f"{SELECT} dialog."] + w.button("Parallel Slopometer")),
-        ("shift+Tab", w.button("Perpendicular Slopometer")),
-        ("Return", [f"{PERPEND} dialog."] + w.box("Line 2 y(2)", "8")),
+        ("Return", w.by([MAIN], []) + w.window(SELECT) + w.button("Parallel Slopometer")),
+        # Firefox has Orca name the selection window again.
+        ("shift+Tab", w.by(w.window(SELECT), []) + w.button("Perpendicular Slopometer")),
+        ("Return", w.window(PERPEND) + w.box("Line 2 y(2)", "8", left=False, mode=True)),
         ("Tab", w.box("Line 2 y(1)", "12")),
         ("Tab", w.box("Line 2 x(2)", "16")),
         ("Tab", w.box("Line 2 x(1)", "6")),
-        ("Tab", w.button("Close")),
+        ("Tab", w.button("Close", mode=True)),
         ("Tab", w.button("Default values")),
         ("Tab", w.button("Clear all")),
         ("Tab", w.button("Calculate")),
-        ("Tab", w.box("Line 1 y(2)", "20")),
+        ("Tab", w.box("Line 1 y(2)", "20", mode=True)),
         ("Tab", w.box("Line 1 y(1)", "10")),
         ("Tab", w.box("Line 1 x(2)", "8")),
         ("Tab", w.box("Line 1 x(1)", "4")),
@@ -270,17 +327,18 @@ def table(browser):
         ("Tab", w.box("Line 2 slope", "-0.4", tip=False)),
         ("Tab", w.box("Line 2 y(2)", "8")),
         ("Tab", w.box("Line 2 y(1)", "12")),
-        ("Return", w.message(PERPENDICULAR_TEXT)),
-        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12")),
-        ("F10", w.menu("Action")),
+        ("Return", w.message(PERPENDICULAR_TEXT, from_a_box=True)),
+        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", heard=False, guessed=True)),
+        # In Firefox Orca still reads the page (the focus back unheard).
+        ("F10", w.menu("Action") + w.by([FOCUS_MODE], [])),
         ("Right", w.item("Read Me!!")),
         ("Right", w.item("Help")),
-        ("Return", w.message(PERPEND_HELP)),
-        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12")),
-        ("F10", w.menu("Action")),
+        ("Return", w.message(PERPEND_HELP, from_a_box=False)),
+        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", guessed=True)),
+        ("F10", w.menu("Action") + w.by([FOCUS_MODE], [])),
         ("Right", w.item("Read Me!!")),
-        ("Return", w.message(CAUTION_TEXT)),
-        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12")),
+        ("Return", w.message(CAUTION_TEXT, from_a_box=False)),
+        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", guessed=True)),
     ]
 
 

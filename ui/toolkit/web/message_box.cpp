@@ -6,6 +6,7 @@
 #include "dom.h"
 #include "form_window.h"
 #include "icons.h"
+#include "page.h"
 
 #include <emscripten.h>
 
@@ -94,6 +95,7 @@ void showMessageBox(FormWindow *window, const Message &message)
 
     if (window != nullptr)
         window->raise();
+    page::forgetAnnouncement();
     dialog.call<void>("showModal");
     ok.call<void>("focus");
     waitForOk(dialog.as_handle(), ok.as_handle());
