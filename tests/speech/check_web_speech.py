@@ -202,33 +202,31 @@ class Wording:
     def window(self, title):
         return [f"{title} dialog"]
 
-    def message(self, title_and_text, from_a_box):
-        """A message box as it opens: its title, its text, OK, and Orca
-        reading the page again. Known limitations of the browsers, measured
-        (docs/accessibility.md): in Firefox Orca presents the focus on OK
-        alone, its dialog not named; in Chromium, from a text box (Enter),
-        Orca takes the focus on OK in silence, as the box it leaves is gone
-        from the accessibility tree under the modal box (its locus of focus
-        a dead object), and is heard in full only from the menu."""
+    def message(self, title_and_text):
+        """A message box as it opens: its title and its text, Orca reading
+        the page again, and OK. The box takes the focus, then OK a moment
+        later; Orca skips a focus overtaken in its queue by a later one.
+        Chromium: the whole, or, where Orca is too far behind (seen with
+        the machine loaded), OK alone, as in Firefox. Firefox, a known
+        limitation: it reports both focuses at once, as the page behind the
+        box leaves its tree, and Orca presents OK alone."""
         title, text = title_and_text
-        if self.browser == "firefox":
-            return ["OK push button.", BROWSE_MODE]
-        return [] if from_a_box else [f"{title} dialog {text}", "OK push button.", BROWSE_MODE]
+        ok_alone = ["OK push button.", BROWSE_MODE]
+        return self.by(ok_alone, Either(([f"{title} {text}", BROWSE_MODE, "OK push button."], ok_alone)))
 
-    def back_in(self, window, name, value, selected=True, heard=True, guessed=False):
+    def back_in(self, window, name, value, selected=True, guessed=False):
         """Once OK is pressed: the box that had the focus, its value as it
-        was (selected, or the caret after what was typed). heard: Orca had
-        presented the message box, and switches into focus mode. Chromium
-        has Orca name the page and the window first. guessed: Firefox is
-        silent as the focus comes back to this box, a known limitation: as
-        the message box leaves the tree, before the box's focus is reported,
-        Orca searches the page for a new focus itself and takes one,
-        unannounced; where it finds this very box, the box's focus just
-        after is no news to it."""
-        box = [f"{name} entry {value}{' selected' if selected else ''}.", TIP]
+        was (selected, or the caret after what was typed), and Orca's switch
+        into focus mode. Chromium has Orca name the page and the window
+        first. guessed: Firefox is silent as the focus comes back to this
+        box, a known limitation: as the message box leaves the tree, before
+        the box's focus is reported, Orca searches the page for a new focus
+        itself and takes one, unannounced; where it finds this very box,
+        the box's focus just after is no news to it."""
+        box = [f"{name} entry {value}{' selected' if selected else ''}.", TIP, FOCUS_MODE]
         if self.browser == "firefox":
-            return [] if guessed else box + [FOCUS_MODE]
-        return [MAIN, *self.window(window)] + box + ([FOCUS_MODE] if heard else [])
+            return [] if guessed else box
+        return [MAIN, *self.window(window)] + box
 
     def announced(self, message):
         return [message]
@@ -258,31 +256,31 @@ def table(browser):
         # left, selected too.
         ("Tab", w.box("Line 2 slope", "2.5", tip=False) + w.by(["2.5", "selected"], [])),
         ("Tab", w.box("Line 1 x(1)", "4")),
-        ("Return", w.message(PARALLEL_TEXT, from_a_box=True)),
-        ("Return", w.back_in(PARALLEL, "Line 1 x(1)", "4", heard=False, guessed=True)),
+        ("Return", w.message(PARALLEL_TEXT)),
+        ("Return", w.back_in(PARALLEL, "Line 1 x(1)", "4", guessed=True)),
         # In Firefox Orca still reads the page (the focus back unheard).
         ("shift+Tab", w.box("Line 2 slope", "2.5", tip=False, left=False, mode=w.by(True, False))),
         ("shift+Tab", w.box("Line 1 slope", "2.5", tip=False, left=False)),
         ("shift+Tab", w.box("Line 2 y(2)", "22")),
         ("type:20", []),
-        ("Return", w.message(NOT_PARALLEL_TEXT, from_a_box=True)),
+        ("Return", w.message(NOT_PARALLEL_TEXT)),
         # The caret after what was typed, as before the box.
-        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False, heard=False)),
+        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
         ("F10", w.menu("Action")),
         ("Right", w.item("Read Me!!")),
-        ("Return", w.message(CAUTION_TEXT, from_a_box=False)),
+        ("Return", w.message(CAUTION_TEXT)),
         ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
         ("F10", w.menu("Action")),
         ("Right", w.item("Read Me!!")),
         ("Right", w.item("Help")),
-        ("Return", w.message(PARALLEL_HELP, from_a_box=False)),
+        ("Return", w.message(PARALLEL_HELP)),
         ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
         # A vertical line II: its x(2) made equal to its x(1).
         ("shift+Tab", w.box("Line 2 y(1)", "12", left=False)),
         ("shift+Tab", w.box("Line 2 x(2)", "10")),
         ("type:6", []),
-        ("Return", w.message(DIVISION_TEXT, from_a_box=True)),
-        ("Return", w.back_in(PARALLEL, "Line 2 x(2)", "6", selected=False, heard=False)),
+        ("Return", w.message(DIVISION_TEXT)),
+        ("Return", w.back_in(PARALLEL, "Line 2 x(2)", "6", selected=False)),
         # Clear all and Default values, by menu and by button: each said once.
         ("F10", w.menu("Action")),
         ("Down", ["menu"] + w.item("Calculate")),
@@ -327,17 +325,17 @@ def table(browser):
         ("Tab", w.box("Line 2 slope", "-0.4", tip=False)),
         ("Tab", w.box("Line 2 y(2)", "8")),
         ("Tab", w.box("Line 2 y(1)", "12")),
-        ("Return", w.message(PERPENDICULAR_TEXT, from_a_box=True)),
-        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", heard=False, guessed=True)),
+        ("Return", w.message(PERPENDICULAR_TEXT)),
+        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", guessed=True)),
         # In Firefox Orca still reads the page (the focus back unheard).
         ("F10", w.menu("Action") + w.by([FOCUS_MODE], [])),
         ("Right", w.item("Read Me!!")),
         ("Right", w.item("Help")),
-        ("Return", w.message(PERPEND_HELP, from_a_box=False)),
+        ("Return", w.message(PERPEND_HELP)),
         ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", guessed=True)),
         ("F10", w.menu("Action") + w.by([FOCUS_MODE], [])),
         ("Right", w.item("Read Me!!")),
-        ("Return", w.message(CAUTION_TEXT, from_a_box=False)),
+        ("Return", w.message(CAUTION_TEXT)),
         ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", guessed=True)),
     ]
 
