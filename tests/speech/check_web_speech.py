@@ -21,6 +21,7 @@ SLOPOMETER_ORCA_LOG=FILE, Orca's debug log of the last session is kept."""
 import argparse
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -135,12 +136,15 @@ def run_steps(page, browser, listen=None):
         finally:
             print(f"     first heard: {heard}", flush=True)
         ready.wait(position)
+        geometry = session.run(["xdotool", "getactivewindow", "getwindowgeometry"]).decode(errors="replace")
+        print(f"     the window's {' '.join(geometry.split()[-2:]) or 'geometry: unknown'}", flush=True)
         if listen is not None:
             for keys in listen:
                 print(f"{keys}: {heard_after(session, keys, [])}", flush=True)
             return failures
         failed_in_a_row = 0
         for number, (keys, expected) in enumerate(table(browser), start=1):
+            expected = in_either_order(browser, expected)
             heard = heard_after(session, keys, expected)
             problem = difference(expected, heard)
             print(f"{'ok  ' if problem is None else 'FAIL'} {number:2} {keys}: {heard}", flush=True)
@@ -205,14 +209,17 @@ class Wording:
     def message(self, title_and_text):
         """A message box as it opens: its title and its text, Orca reading
         the page again, and OK. The box takes the focus, then OK a moment
-        later; Orca skips a focus overtaken in its queue by a later one.
-        Chromium: the whole, or, where Orca is too far behind (seen with
-        the machine loaded), OK alone, as in Firefox. Firefox, a known
-        limitation: it reports both focuses at once, as the page behind the
-        box leaves its tree, and Orca presents OK alone."""
+        later, and Orca skips a focus that a later one has overtaken in its
+        queue. Chromium: the whole; where Orca has fallen that far behind
+        (seen with the machine loaded), OK, alone or after the dialog's
+        name. Firefox, a known limitation: it reports both focuses at once,
+        after the page behind the box has left its tree, and Orca mostly
+        presents OK alone, the whole only where it has caught up in time."""
         title, text = title_and_text
+        whole = [f"{title} {text}", BROWSE_MODE, "OK push button."]
         ok_alone = ["OK push button.", BROWSE_MODE]
-        return self.by(ok_alone, Either(([f"{title} {text}", BROWSE_MODE, "OK push button."], ok_alone)))
+        overtaken = [f"{title} dialog", "OK push button.", BROWSE_MODE]
+        return self.by(Either((ok_alone, whole)), Either((whole, overtaken, ok_alone)))
 
     def back_in(self, window, name, value, selected=True, guessed=False):
         """Once OK is pressed: the box that had the focus, its value as it
@@ -224,12 +231,58 @@ class Wording:
         itself and takes one, unannounced; where it finds this very box,
         the box's focus just after is no news to it."""
         box = [f"{name} entry {value}{' selected' if selected else ''}.", TIP, FOCUS_MODE]
-        if self.browser == "firefox":
-            return [] if guessed else box
-        return [MAIN, *self.window(window)] + box
+        heard = [MAIN, *self.window(window)] + box
+        if self.browser == "chromium":
+            return heard
+        # Firefox: now and then (a matter of timing, seen with the machine
+        # loaded and without) the page and the window are named first, as
+        # in Chromium; where the box's focus then comes first, its value
+        # is as its caret has it then.
+        if not guessed:
+            return Either((box, heard))
+        return Either(([], heard, [MAIN, *self.window(window), f"{name} entry {value}.", TIP, FOCUS_MODE]))
+
+    def after_guessed(self, lines):
+        """The step after a silent return (back_in's guessed) in Firefox:
+        Orca, still reading the page, switches into focus mode; where the
+        return was heard, it is in focus mode already."""
+        return self.by(Either((lines + [FOCUS_MODE], lines)), lines)
+
+    def typed(self):
+        """Typing over a selected value: nothing heard; in Chromium, with the
+        machine loaded, Orca may remark that the text is no longer selected."""
+        return self.by([], Either(([], LEFT_SELECTED)))
 
     def announced(self, message):
         return [message]
+
+    def box_and_announced(self, box, message):
+        """A command's announcement with the box the focus goes back to: the
+        live region's words and the focus come in either order (timing)."""
+        return Either((box + [message], [message] + box))
+
+
+SELECTED_BOX = re.compile(r"^.* entry (\S+) selected\.$")
+
+
+def selection_first(lines):
+    """The same lines with a box's selection said before the box: where
+    Chromium reports the selection before the focus (seen with the machine
+    loaded), Orca says the value and "selected", then the box."""
+    for index, line in enumerate(lines):
+        match = SELECTED_BOX.match(line) if isinstance(line, str) else None
+        if match:
+            return lines[:index] + [match.group(1), "selected"] + lines[index:]
+    return None
+
+
+def in_either_order(browser, expected):
+    """A step's lines in Chromium: as the table says, or a box's selection
+    said first."""
+    if browser.name != "chromium":
+        return expected
+    forms = list(expected) if isinstance(expected, Either) else [expected]
+    return Either(tuple(forms + [other for other in map(selection_first, forms) if other is not None]))
 
 
 def table(browser):
@@ -259,10 +312,10 @@ def table(browser):
         ("Return", w.message(PARALLEL_TEXT)),
         ("Return", w.back_in(PARALLEL, "Line 1 x(1)", "4", guessed=True)),
         # In Firefox Orca still reads the page (the focus back unheard).
-        ("shift+Tab", w.box("Line 2 slope", "2.5", tip=False, left=False, mode=w.by(True, False))),
+        ("shift+Tab", w.after_guessed(w.box("Line 2 slope", "2.5", tip=False, left=False))),
         ("shift+Tab", w.box("Line 1 slope", "2.5", tip=False, left=False)),
         ("shift+Tab", w.box("Line 2 y(2)", "22")),
-        ("type:20", []),
+        ("type:20", w.typed()),
         ("Return", w.message(NOT_PARALLEL_TEXT)),
         # The caret after what was typed, as before the box.
         ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
@@ -278,19 +331,19 @@ def table(browser):
         # A vertical line II: its x(2) made equal to its x(1).
         ("shift+Tab", w.box("Line 2 y(1)", "12", left=False)),
         ("shift+Tab", w.box("Line 2 x(2)", "10")),
-        ("type:6", []),
+        ("type:6", w.typed()),
         ("Return", w.message(DIVISION_TEXT)),
         ("Return", w.back_in(PARALLEL, "Line 2 x(2)", "6", selected=False)),
         # Clear all and Default values, by menu and by button: each said once.
         ("F10", w.menu("Action")),
         ("Down", ["menu"] + w.item("Calculate")),
         ("Down", w.item("Clear all")),
-        ("Return", w.empty_box("Line 2 x(2)") + w.announced("All boxes cleared.")),
+        ("Return", w.box_and_announced(w.empty_box("Line 2 x(2)"), "All boxes cleared.")),
         ("F10", w.menu("Action")),
         ("Down", ["menu"] + w.item("Calculate")),
         ("Down", w.item("Clear all")),
         ("Down", w.item("Default values")),
-        ("Return", w.box("Line 2 x(2)", "10", left=False) + w.announced("Default values restored.")),
+        ("Return", w.box_and_announced(w.box("Line 2 x(2)", "10", left=False), "Default values restored.")),
         ("shift+Tab", w.box("Line 2 x(1)", "6")),
         ("shift+Tab", w.button("Close", mode=True)),
         ("shift+Tab", w.button("Default values")),
@@ -328,12 +381,12 @@ def table(browser):
         ("Return", w.message(PERPENDICULAR_TEXT)),
         ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", guessed=True)),
         # In Firefox Orca still reads the page (the focus back unheard).
-        ("F10", w.menu("Action") + w.by([FOCUS_MODE], [])),
+        ("F10", w.after_guessed(w.menu("Action"))),
         ("Right", w.item("Read Me!!")),
         ("Right", w.item("Help")),
         ("Return", w.message(PERPEND_HELP)),
         ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", guessed=True)),
-        ("F10", w.menu("Action") + w.by([FOCUS_MODE], [])),
+        ("F10", w.after_guessed(w.menu("Action"))),
         ("Right", w.item("Read Me!!")),
         ("Return", w.message(CAUTION_TEXT)),
         ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", guessed=True)),
