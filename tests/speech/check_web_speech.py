@@ -26,10 +26,10 @@ import subprocess
 import sys
 
 from braille_display import NoDisplay
-from check_speech import (Either, ReadyForKeys, difference, heard_after, item, wording, PARALLEL, PERPEND, SELECT,
-                          PARALLEL_TEXT, NOT_PARALLEL_TEXT, PERPENDICULAR_TEXT, CAUTION_TEXT, PARALLEL_HELP,
-                          PERPEND_HELP, DIVISION_TEXT, GIVE_UP_AFTER, TIP)
-from orca_session import OrcaSession, poll, reap_orphans_here
+from check_speech import (Either, ReadyForKeys, difference, heard_after, item, start_session, wording, PARALLEL,
+                          PERPEND, SELECT, PARALLEL_TEXT, NOT_PARALLEL_TEXT, PERPENDICULAR_TEXT, CAUTION_TEXT,
+                          PARALLEL_HELP, PERPEND_HELP, DIVISION_TEXT, GIVE_UP_AFTER, TIP)
+from orca_session import poll, reap_orphans_here
 
 PAGE_TITLE = "Slopometer"
 
@@ -113,9 +113,10 @@ def start_browser(session, browser, page):
 def run_steps(page, browser, listen=None):
     print(f"=== {browser.name}", flush=True)
     failures = []
-    session = OrcaSession(os.path.dirname(os.path.abspath(__file__)))
+    # A session that does not start (Orca silent, or the desktop not up in
+    # time, seen with the machine loaded) is given one more start.
+    session = start_session(0, "x11")
     try:
-        session.start()
         session.display = NoDisplay("no braille in the browser check")
         position = session.log_position()
         ready = ReadyForKeys(session, browser.window, "Perpendicular Slopometer")
