@@ -269,12 +269,14 @@ SELECTED_BOX = re.compile(r"^.* entry (\S+) selected\.$")
 def selection_first(lines):
     """The same lines with a box's selection said before the box: where
     Chromium reports the selection before the focus (seen with the machine
-    loaded), Orca says the value and "selected", then the box."""
+    loaded), Orca says the value and "selected", then the box; at times
+    first its remark on the box left, as the desktop's Orca 43 makes it."""
     for index, line in enumerate(lines):
         match = SELECTED_BOX.match(line) if isinstance(line, str) else None
         if match:
-            return lines[:index] + [match.group(1), "selected"] + lines[index:]
-    return None
+            before, after = lines[:index], [match.group(1), "selected"] + lines[index:]
+            return [before + after, before + LEFT_SELECTED + after]
+    return []
 
 
 def in_either_order(browser, expected):
@@ -283,7 +285,7 @@ def in_either_order(browser, expected):
     if browser.name != "chromium":
         return expected
     forms = list(expected) if isinstance(expected, Either) else [expected]
-    return Either(tuple(forms + [other for other in map(selection_first, forms) if other is not None]))
+    return Either(tuple(forms + [other for form in forms for other in selection_first(form)]))
 
 
 def table(browser):
