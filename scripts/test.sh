@@ -21,6 +21,8 @@
 #    dpkg's lock (scripts/steps/check_apt_lock_wait.sh);
 #  - what Orca, the screen reader, speaks in both relation windows, and what
 #    a braille display of 40 and of 20 cells shows (scripts/check_speech.sh);
+#  - what Orca speaks of the page in Firefox ESR and in Chromium, each
+#    browser's known limitations stated (scripts/check_web_speech.sh);
 #  - each fuzz target for 30 seconds (scripts/fuzz.sh);
 #  - the release as a Debian maintainer checks it, with Debian's own tools
 #    (scripts/check_release.sh): sbuild on Debian 12 (nocheck) and 13 (every
@@ -76,6 +78,9 @@ if [ $quick = no ]; then
 
     section "speech"
     scripts/check_speech.sh build/default/app/slopometer || status=1
+
+    section "speech in a browser"
+    scripts/check_web_speech.sh || status=1
 
     section "low vision: the desktop's text size, high contrast and dark style on GNOME"
     scripts/check_appearance.sh build/default/app/slopometer || status=1

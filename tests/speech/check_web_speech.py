@@ -19,30 +19,34 @@ PAGE is the one-file page (build/web/slopometer.html). With
 SLOPOMETER_ORCA_LOG=FILE, Orca's debug log of the last session is kept."""
 
 import argparse
+import json
 import os
-import shutil
+import re
 import subprocess
 import sys
-import time
 
 from braille_display import NoDisplay
-from check_speech import (Either, ReadyForKeys, difference, fallen_silent, heard_after, item, PARALLEL, PERPEND,
-                          SELECT, PARALLEL_TEXT, NOT_PARALLEL_TEXT, PERPENDICULAR_TEXT, CAUTION_TEXT, PARALLEL_HELP,
-                          PERPEND_HELP, DIVISION_TEXT, GIVE_UP_AFTER, TIP)
-from orca_session import OrcaSession, poll, reap_orphans_here
+from check_speech import (Either, ReadyForKeys, difference, heard_after, item, start_session, wording, PARALLEL,
+                          PERPEND, SELECT, PARALLEL_TEXT, NOT_PARALLEL_TEXT, PERPENDICULAR_TEXT, CAUTION_TEXT,
+                          PARALLEL_HELP, PERPEND_HELP, DIVISION_TEXT, GIVE_UP_AFTER, TIP)
+from orca_session import poll, reap_orphans_here
 
 PAGE_TITLE = "Slopometer"
 
 
-class Browser:
-    """How a browser is started in a session, and how Orca words its roles."""
+# The browser's window, the same size wherever the check runs (the page
+# lays its windows out to the viewport).
+WINDOW_WIDTH, WINDOW_HEIGHT = 1024, 768
 
-    def __init__(self, name, window, entry, dialog, back_in_window):
+
+class Browser:
+    """How a browser is started in a session: with a profile of its own in a
+    new folder, so that nothing of the machine's (its users' profiles, a
+    browser already running) has a say, and nothing asks anything first."""
+
+    def __init__(self, name, window):
         self.name = name
         self.window = window  # the name of its top-level window, on the accessibility bus
-        self.entry = entry  # a text box's role
-        self.dialog = dialog  # what a message box is heard as, as it opens (a function of title and text)
-        self.back_in_window = back_in_window  # whether the relation window is named again after OK
 
     def command(self, profile, url):
         raise NotImplementedError
@@ -57,8 +61,10 @@ class Chromium(Browser):
         # accessibility forced on, Orca finds no document; an app window has
         # no toolbar of the browser's, so every key reaches the page.
         return ["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
-                "--no-default-browser-check", "--disable-gpu", "--password-store=basic",
-                f"--user-data-dir={profile}", f"--app={url}"]
+                "--no-default-browser-check", "--disable-gpu", "--password-store=basic", "--disable-extensions",
+                "--disable-sync", "--disable-background-networking", "--disable-component-update",
+                "--disable-features=Translate,MediaRouter", "--window-position=0,0",
+                f"--window-size={WINDOW_WIDTH},{WINDOW_HEIGHT}", f"--user-data-dir={profile}", f"--app={url}"]
 
 
 class Firefox(Browser):
@@ -69,25 +75,27 @@ class Firefox(Browser):
                                 ("browser.startup.homepage_override.mstone", '"ignore"'),
                                 ("browser.aboutwelcome.enabled", "false"),
                                 ("datareporting.policy.dataSubmissionEnabled", "false"),
+                                ("datareporting.healthreport.uploadEnabled", "false"),
                                 ("toolkit.telemetry.reportingpolicy.firstRun", "false"),
                                 ("browser.tabs.warnOnClose", "false"),
                                 ("browser.sessionstore.resume_from_crash", "false"),
+                                ("browser.translations.automaticallyPopup", "false"),
                                 ("browser.newtab.preload", "false")):
                 prefs.write(f'user_pref("{pref}", {value});\n')
+        # Its window's place and size, as it keeps them in the profile.
+        with open(os.path.join(profile, "xulstore.json"), "w") as store:
+            json.dump({"chrome://browser/content/browser.xhtml": {"main-window": {
+                "screenX": "0", "screenY": "0", "width": str(WINDOW_WIDTH), "height": str(WINDOW_HEIGHT),
+                "sizemode": "normal"}}}, store)
         return ["firefox-esr", "--no-remote", "--new-instance", "--profile", profile, url]
 
     def env(self, session):
         return dict(session.env, GNOME_ACCESSIBILITY="1", MOZ_CRASHREPORTER_DISABLE="1")
 
 
-def open_dialog(title, text):
-    """A message box as a student is to hear it open: its title, its text, OK."""
-    return [f"{title} dialog", text, "OK push button."]
-
-
 BROWSERS = {
-    "chromium": Chromium("chromium", PAGE_TITLE, "entry", open_dialog, True),
-    "firefox": Firefox("firefox", f"{PAGE_TITLE} — Mozilla Firefox", "entry", open_dialog, True),
+    "chromium": Chromium("chromium", PAGE_TITLE),
+    "firefox": Firefox("firefox", f"{PAGE_TITLE} — Mozilla Firefox"),
 }
 
 
@@ -95,9 +103,9 @@ def start_browser(session, browser, page):
     profile = os.path.join(session.folder, f"{browser.name}-profile")
     os.makedirs(profile)
     with open(os.path.join(session.folder, "browser.log"), "wb") as log:
-        process = subprocess.Popen(browser.command(profile, "file://" + os.path.abspath(page)), env=browser.env(session),
-                                   stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                   start_new_session=True)
+        process = subprocess.Popen(browser.command(profile, "file://" + os.path.abspath(page)),
+                                   env=browser.env(session), stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, start_new_session=True)
     session.processes.append(process)
     return process
 
@@ -105,9 +113,10 @@ def start_browser(session, browser, page):
 def run_steps(page, browser, listen=None):
     print(f"=== {browser.name}", flush=True)
     failures = []
-    session = OrcaSession(os.path.dirname(os.path.abspath(__file__)))
+    # A session that does not start (Orca silent, or the desktop not up in
+    # time, seen with the machine loaded) is given one more start.
+    session = start_session(0, "x11")
     try:
-        session.start()
         session.display = NoDisplay("no braille in the browser check")
         position = session.log_position()
         ready = ReadyForKeys(session, browser.window, "Perpendicular Slopometer")
@@ -128,12 +137,15 @@ def run_steps(page, browser, listen=None):
         finally:
             print(f"     first heard: {heard}", flush=True)
         ready.wait(position)
+        geometry = session.run(["xdotool", "getactivewindow", "getwindowgeometry"]).decode(errors="replace")
+        print(f"     the window's {' '.join(geometry.split()[-2:]) or 'geometry: unknown'}", flush=True)
         if listen is not None:
             for keys in listen:
                 print(f"{keys}: {heard_after(session, keys, [])}", flush=True)
             return failures
         failed_in_a_row = 0
         for number, (keys, expected) in enumerate(table(browser), start=1):
+            expected = in_either_order(browser, expected)
             heard = heard_after(session, keys, expected)
             problem = difference(expected, heard)
             print(f"{'ok  ' if problem is None else 'FAIL'} {number:2} {keys}: {heard}", flush=True)
@@ -153,22 +165,38 @@ def run_steps(page, browser, listen=None):
     return failures
 
 
+# Orca's own words as it switches between reading the page (browse mode)
+# and handing the keys to a control (focus mode); the same in both browsers.
+FOCUS_MODE, BROWSE_MODE = "Focus mode", "Browse mode"
+# Orca's remark on the box just left, whose value was selected (Orca 43).
+LEFT_SELECTED = wording("left selected")
+# Orca names the page's main landmark as the focus comes back into it.
+MAIN = f"main content {PAGE_TITLE}"
+
+
 class Wording:
-    """How Orca words the page's controls in one browser."""
+    """How Orca words the page's controls in one browser; where the two
+    browsers differ, each its own."""
 
     def __init__(self, browser):
-        self.browser = browser
+        self.browser = browser.name
 
-    def box(self, name, value, tip=True):
+    def by(self, firefox, chromium):
+        return firefox if self.browser == "firefox" else chromium
+
+    def box(self, name, value, tip=True, left=True, mode=False):
         """A text box taking the focus: its name and role, its whole value
-        selected, and its tooltip, its description."""
-        return [f"{name} {self.browser.entry} {value} selected."] + ([TIP] if tip else [])
+        selected, and its tooltip, its description; Orca's switch into focus
+        mode, if it was reading the page; in Firefox then Orca's remark on
+        the box left, if its value was selected (in Chromium Orca makes none)."""
+        return ([f"{name} entry {value} selected."] + ([TIP] if tip else []) + ([FOCUS_MODE] if mode else [])
+                + self.by(LEFT_SELECTED if left else [], []))
 
     def empty_box(self, name):
-        return [f"{name} {self.browser.entry}.", TIP]
+        return [f"{name} entry.", TIP]
 
-    def button(self, caption):
-        return [f"{caption} push button."]
+    def button(self, caption, mode=False):
+        return [f"{caption} push button."] + ([BROWSE_MODE] if mode else [])
 
     def menu(self, caption):
         return [f"{caption} collapsed.", "opens menu"]
@@ -176,15 +204,88 @@ class Wording:
     def item(self, caption):
         return [item(caption)]
 
-    def message(self, title_and_text):
-        return self.browser.dialog(*title_and_text)
+    def window(self, title):
+        return [f"{title} dialog"]
 
-    def back_in(self, window, name, value):
-        """Once OK is pressed: the window, and the box that had the focus."""
-        return ([f"{window} dialog."] if self.browser.back_in_window else []) + self.box(name, value)
+    def message(self, title_and_text):
+        """A message box as it opens: its title and its text, Orca reading
+        the page again, and OK. The box takes the focus, then OK a moment
+        later, and Orca skips a focus that a later one has overtaken in its
+        queue. Chromium: the whole; where Orca has fallen that far behind
+        (seen with the machine loaded), OK, alone or after the dialog's
+        name. Firefox, a known limitation: it reports both focuses at once,
+        after the page behind the box has left its tree, and Orca mostly
+        presents OK alone, the whole only where it has caught up in time."""
+        title, text = title_and_text
+        whole = [f"{title} {text}", BROWSE_MODE, "OK push button."]
+        ok_alone = ["OK push button.", BROWSE_MODE]
+        overtaken = [f"{title} dialog", "OK push button.", BROWSE_MODE]
+        return self.by(Either((ok_alone, whole)), Either((whole, overtaken, ok_alone)))
+
+    def back_in(self, window, name, value, selected=True, guessed=False):
+        """Once OK is pressed: the box that had the focus, its value as it
+        was (selected, or the caret after what was typed), and Orca's switch
+        into focus mode. Chromium has Orca name the page and the window
+        first. guessed: Firefox is silent as the focus comes back to this
+        box, a known limitation: as the message box leaves the tree, before
+        the box's focus is reported, Orca searches the page for a new focus
+        itself and takes one, unannounced; where it finds this very box,
+        the box's focus just after is no news to it."""
+        box = [f"{name} entry {value}{' selected' if selected else ''}.", TIP, FOCUS_MODE]
+        heard = [MAIN, *self.window(window)] + box
+        if self.browser == "chromium":
+            return heard
+        # Firefox: now and then (a matter of timing, seen with the machine
+        # loaded and without) the page and the window are named first, as
+        # in Chromium; where the box's focus then comes first, its value
+        # is as its caret has it then.
+        if not guessed:
+            return Either((box, heard))
+        return Either(([], heard, [MAIN, *self.window(window), f"{name} entry {value}.", TIP, FOCUS_MODE]))
+
+    def after_guessed(self, lines):
+        """The step after a silent return (back_in's guessed) in Firefox:
+        Orca, still reading the page, switches into focus mode; where the
+        return was heard, it is in focus mode already."""
+        return self.by(Either((lines + [FOCUS_MODE], lines)), lines)
+
+    def typed(self):
+        """Typing over a selected value: nothing heard; in Chromium, with the
+        machine loaded, Orca may remark that the text is no longer selected."""
+        return self.by([], Either(([], LEFT_SELECTED)))
 
     def announced(self, message):
         return [message]
+
+    def box_and_announced(self, box, message):
+        """A command's announcement with the box the focus goes back to: the
+        live region's words and the focus come in either order (timing)."""
+        return Either((box + [message], [message] + box))
+
+
+SELECTED_BOX = re.compile(r"^.* entry (\S+) selected\.$")
+
+
+def selection_first(lines):
+    """The same lines with a box's selection said before the box: where
+    Chromium reports the selection before the focus (seen with the machine
+    loaded), Orca says the value and "selected", then the box; at times
+    first its remark on the box left, as the desktop's Orca 43 makes it."""
+    for index, line in enumerate(lines):
+        match = SELECTED_BOX.match(line) if isinstance(line, str) else None
+        if match:
+            before, after = lines[:index], [match.group(1), "selected"] + lines[index:]
+            return [before + after, before + LEFT_SELECTED + after]
+    return []
+
+
+def in_either_order(browser, expected):
+    """A step's lines in Chromium: as the table says, or a box's selection
+    said first."""
+    if browser.name != "chromium":
+        return expected
+    forms = list(expected) if isinstance(expected, Either) else [expected]
+    return Either(tuple(forms + [other for form in forms for other in selection_first(form)]))
 
 
 def table(browser):
@@ -194,75 +295,85 @@ def table(browser):
     w = Wording(browser)
     return [
         ("Tab", w.button("Parallel Slopometer")),
-        ("Return", [f"{PARALLEL} dialog."] + w.box("Line 1 x(1)", "4")),
+        ("Return", w.window(PARALLEL) + w.box("Line 1 x(1)", "4", left=False, mode=True)),
         ("Tab", w.box("Line 1 x(2)", "8")),
         ("Tab", w.box("Line 1 y(1)", "10")),
         ("Tab", w.box("Line 1 y(2)", "20")),
-        ("Tab", w.button("Calculate")),
+        ("Tab", w.button("Calculate", mode=True)),
         ("Tab", w.button("Clear all")),
         ("Tab", w.button("Default values")),
         ("Tab", w.button("Close")),
-        ("Tab", w.box("Line 2 x(1)", "6")),
+        ("Tab", w.box("Line 2 x(1)", "6", mode=True)),
         ("Tab", w.box("Line 2 x(2)", "10")),
         ("Tab", w.box("Line 2 y(1)", "12")),
         ("Tab", w.box("Line 2 y(2)", "22")),
         ("Tab", w.box("Line 1 slope", "2.5", tip=False)),
-        ("Tab", w.box("Line 2 slope", "2.5", tip=False)),
+        # Firefox: Orca reads the selection again, the same value as the box
+        # left, selected too.
+        ("Tab", w.box("Line 2 slope", "2.5", tip=False) + w.by(["2.5", "selected"], [])),
         ("Tab", w.box("Line 1 x(1)", "4")),
         ("Return", w.message(PARALLEL_TEXT)),
-        ("Return", w.back_in(PARALLEL, "Line 1 x(1)", "4")),
-        ("shift+Tab", w.box("Line 2 slope", "2.5", tip=False)),
-        ("shift+Tab", w.box("Line 1 slope", "2.5", tip=False)),
+        ("Return", w.back_in(PARALLEL, "Line 1 x(1)", "4", guessed=True)),
+        # In Firefox Orca still reads the page (the focus back unheard).
+        ("shift+Tab", w.after_guessed(w.box("Line 2 slope", "2.5", tip=False, left=False))),
+        ("shift+Tab", w.box("Line 1 slope", "2.5", tip=False, left=False)),
         ("shift+Tab", w.box("Line 2 y(2)", "22")),
-        ("type:20", []),
+        ("type:20", w.typed()),
         ("Return", w.message(NOT_PARALLEL_TEXT)),
-        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20")),
+        # The caret after what was typed, as before the box.
+        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
         ("F10", w.menu("Action")),
         ("Right", w.item("Read Me!!")),
         ("Return", w.message(CAUTION_TEXT)),
-        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20")),
+        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
         ("F10", w.menu("Action")),
         ("Right", w.item("Read Me!!")),
         ("Right", w.item("Help")),
         ("Return", w.message(PARALLEL_HELP)),
-        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20")),
+        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
         # A vertical line II: its x(2) made equal to its x(1).
-        ("shift+Tab", w.box("Line 2 y(1)", "12")),
+        ("shift+Tab", w.box("Line 2 y(1)", "12", left=False)),
         ("shift+Tab", w.box("Line 2 x(2)", "10")),
-        ("type:6", []),
+        ("type:6", w.typed()),
         ("Return", w.message(DIVISION_TEXT)),
-        ("Return", w.back_in(PARALLEL, "Line 2 x(2)", "6")),
+        ("Return", w.back_in(PARALLEL, "Line 2 x(2)", "6", selected=False)),
         # Clear all and Default values, by menu and by button: each said once.
         ("F10", w.menu("Action")),
-        ("Down", w.item("Calculate")),
+        ("Down", ["menu"] + w.item("Calculate")),
         ("Down", w.item("Clear all")),
-        ("Return", w.empty_box("Line 2 x(2)") + w.announced("All boxes cleared.")),
+        ("Return", w.box_and_announced(w.empty_box("Line 2 x(2)"), "All boxes cleared.")),
         ("F10", w.menu("Action")),
-        ("Down", w.item("Calculate")),
+        ("Down", ["menu"] + w.item("Calculate")),
         ("Down", w.item("Clear all")),
         ("Down", w.item("Default values")),
-        ("Return", w.box("Line 2 x(2)", "10") + w.announced("Default values restored.")),
+        ("Return", w.box_and_announced(w.box("Line 2 x(2)", "10", left=False), "Default values restored.")),
         ("shift+Tab", w.box("Line 2 x(1)", "6")),
-        ("shift+Tab", w.button("Close")),
+        ("shift+Tab", w.button("Close", mode=True)),
         ("shift+Tab", w.button("Default values")),
         ("shift+Tab", w.button("Clear all")),
         ("Return", w.announced("All boxes cleared.")),
-        # The same change again: said again.
-        ("space", w.announced("All boxes cleared.")),
+        # The same change again: said again in Firefox. In Chromium, a known
+        # limitation, said again or not: the page puts the words in anew,
+        # and Chromium reports that as the paragraph added and its text
+        # inserted, in either order; Orca drops a text the same as the last
+        # it queued from a live region, and which that was depends on the
+        # order.
+        ("space", w.by(w.announced("All boxes cleared."), Either((w.announced("All boxes cleared."), [])))),
         ("Tab", w.button("Default values")),
         ("Return", w.announced("Default values restored.")),
         ("Tab", w.button("Close")),
-        ("Return", [f"{SELECT} dialog."] + w.button("Parallel Slopometer")),
-        ("shift+Tab", w.button("Perpendicular Slopometer")),
-        ("Return", [f"{PERPEND} dialog."] + w.box("Line 2 y(2)", "8")),
+        ("Return", w.by([MAIN], []) + w.window(SELECT) + w.button("Parallel Slopometer")),
+        # Firefox has Orca name the selection window again.
+        ("shift+Tab", w.by(w.window(SELECT), []) + w.button("Perpendicular Slopometer")),
+        ("Return", w.window(PERPEND) + w.box("Line 2 y(2)", "8", left=False, mode=True)),
         ("Tab", w.box("Line 2 y(1)", "12")),
         ("Tab", w.box("Line 2 x(2)", "16")),
         ("Tab", w.box("Line 2 x(1)", "6")),
-        ("Tab", w.button("Close")),
+        ("Tab", w.button("Close", mode=True)),
         ("Tab", w.button("Default values")),
         ("Tab", w.button("Clear all")),
         ("Tab", w.button("Calculate")),
-        ("Tab", w.box("Line 1 y(2)", "20")),
+        ("Tab", w.box("Line 1 y(2)", "20", mode=True)),
         ("Tab", w.box("Line 1 y(1)", "10")),
         ("Tab", w.box("Line 1 x(2)", "8")),
         ("Tab", w.box("Line 1 x(1)", "4")),
@@ -271,16 +382,17 @@ def table(browser):
         ("Tab", w.box("Line 2 y(2)", "8")),
         ("Tab", w.box("Line 2 y(1)", "12")),
         ("Return", w.message(PERPENDICULAR_TEXT)),
-        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12")),
-        ("F10", w.menu("Action")),
+        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", guessed=True)),
+        # In Firefox Orca still reads the page (the focus back unheard).
+        ("F10", w.after_guessed(w.menu("Action"))),
         ("Right", w.item("Read Me!!")),
         ("Right", w.item("Help")),
         ("Return", w.message(PERPEND_HELP)),
-        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12")),
-        ("F10", w.menu("Action")),
+        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", guessed=True)),
+        ("F10", w.after_guessed(w.menu("Action"))),
         ("Right", w.item("Read Me!!")),
         ("Return", w.message(CAUTION_TEXT)),
-        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12")),
+        ("Return", w.back_in(PERPEND, "Line 2 y(1)", "12", guessed=True)),
     ]
 
 

@@ -304,7 +304,7 @@ class OrcaSession:
             shutil.copy(self.log, kept_log)  # what Orca did, event by event, to read after a failure
         if keep_logs_in:
             kept = os.path.join(keep_logs_in, os.path.basename(self.folder))
-            shutil.copytree(self.folder, kept, ignore=shutil.ignore_patterns("home", "run", "*.sock"),
+            shutil.copytree(self.folder, kept, ignore=shutil.ignore_patterns("home", "run", "*.sock", "*-profile"),
                             dirs_exist_ok=True)
             print(f"(the session's logs are kept in {kept})", flush=True)
         shutil.rmtree(self.folder, ignore_errors=True)

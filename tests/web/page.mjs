@@ -150,7 +150,7 @@ export async function messageBox(page) {
         const byId = (attribute) => document.getElementById(dialog.getAttribute(attribute))?.textContent;
         return {
             title: byId('aria-labelledby'),
-            prompt: byId('aria-describedby'),
+            prompt: dialog.querySelector('p')?.textContent,
             icon: dialog.querySelector('[role=img]')?.getAttribute('aria-label'),
             modal: dialog.matches(':modal'),
         };

@@ -6,6 +6,7 @@
 #include "dom.h"
 #include "form_window.h"
 #include "icons.h"
+#include "page.h"
 
 #include <emscripten.h>
 
@@ -28,6 +29,17 @@ EM_ASYNC_JS(void, waitForOk, (emscripten::EM_VAL dialogHandle, emscripten::EM_VA
     const dialog = Emval.toValue(dialogHandle);
     const ok = Emval.toValue(okHandle);
     Module['slopometerWaiting'] = true;
+    // The box itself takes the focus first, and OK a moment later: Orca
+    // says the box's title and text as the box gets it, and then OK. With
+    // the focus straight on OK, Orca says nothing in Chromium (the control
+    // it had as the focus is gone from the tree under the box). Orca
+    // skips a focus that a later one has overtaken in its queue: Firefox
+    // reports both at once, and is heard as "OK push button." either way.
+    dialog.focus();
+    setTimeout(function() {
+        if (dialog.open && document.activeElement === dialog)
+            ok.focus();
+    }, 0);
     await new Promise(function(resolve) {
         let dismissed = false;
         dialog.addEventListener('cancel', function(event) { event.preventDefault(); });
@@ -66,8 +78,10 @@ void showMessageBox(FormWindow *window, const Message &message)
     const std::string id = "message-" + std::to_string(++boxCount);
 
     val dialog = dom::create("dialog", "message-box");
+    // Named by its title; not described by its text: Orca reads the text
+    // of a dialog that has the focus, and says a description once more.
     dom::setAttribute(dialog, "aria-labelledby", id + "-title");
-    dom::setAttribute(dialog, "aria-describedby", id + "-text");
+    dom::setAttribute(dialog, "tabindex", "-1");
     val title = dom::create("h2", "title-bar message-title");
     dom::setProperty(title, "id", id + "-title");
     dom::setProperty(title, "textContent", message.title);
@@ -94,8 +108,8 @@ void showMessageBox(FormWindow *window, const Message &message)
 
     if (window != nullptr)
         window->raise();
+    page::forgetAnnouncement();
     dialog.call<void>("showModal");
-    ok.call<void>("focus");
     waitForOk(dialog.as_handle(), ok.as_handle());
     dialog.call<void>("remove");
     if (window != nullptr && !window->isClosed())

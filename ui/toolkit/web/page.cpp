@@ -148,4 +148,12 @@ void announce(std::string_view message)
     state().liveRegion.call<void>("replaceChildren", words);
 }
 
+void forgetAnnouncement()
+{
+    // Chromium reads a live region out again as the modal box that made it
+    // inert goes, as if its words were new.
+    if (!state().liveRegion.isUndefined())
+        state().liveRegion.call<void>("replaceChildren");
+}
+
 } // namespace toolkit::page

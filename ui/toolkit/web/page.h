@@ -31,5 +31,9 @@ void cycle(FormWindow *from, int step);
 // Said once by a screen reader, politely; nothing changes on screen.
 void announce(std::string_view message);
 
+// Empties the live region: what it said is not to be said again when a
+// message box closes and the page behind it comes back to life.
+void forgetAnnouncement();
+
 } // namespace page
 } // namespace toolkit
