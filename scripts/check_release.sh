@@ -33,7 +33,8 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 [ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"
-scripts/steps/setup.sh release
+# reprotest builds both packages here: the page's build dependencies too.
+scripts/steps/setup.sh release page
 out=build/debian
 status=0
 
