@@ -25,7 +25,9 @@ import sys
 FUNC = re.compile(r"^ \(func \$(\S+)(.*)$")
 IMPORT = re.compile(r'^ \(import "[^"]*" "([^"]*)" \(func \$(\S+)(.*)\)\)$')
 TYPE = re.compile(r"^ \(type \$(\S+) \(func(.*)\)\)$")
-ELEM = re.compile(r"^ \(elem \(i32\.const \d+\)(.*)\)$")
+# Binaryen 120 (Debian 13) names the segments, (elem $0 ...), and writes a
+# carriage return in data as \r; binaryen 108 (Debian 12) does neither.
+ELEM = re.compile(r"^ \(elem (?:\$\S+ )?\(i32\.const \d+\)(.*)\)$")
 DATA = re.compile(r'^ \(data (?:\$\S+ )?\(i32\.const (\d+)\) "(.*)"\)$')
 CALL = re.compile(r"\(call \$(\S+)")
 CONSTANT = re.compile(r"^\s*\(i32\.const (\d+)\)$")
@@ -54,7 +56,7 @@ def target_is_invoke(imports, target):
 
 
 def decode(text):
-    escapes = {"n": 10, "t": 9, "\\": 92, '"': 34, "'": 39}
+    escapes = {"n": 10, "t": 9, "r": 13, "\\": 92, '"': 34, "'": 39}
     out, i = bytearray(), 0
     while i < len(text):
         if text[i] != "\\":
