@@ -13,7 +13,13 @@ server would; --over file opens it from disk.
 The page holds no window of its own: the first window, the selection
 window with its first button focused, is made by the module once it runs.
 So that window up means that the script, the module and the style sheet
-all loaded and the program started. Meanwhile nothing may reach the
+all loaded and the program started. Then, by the keyboard, as a student
+would: Enter opens the Line Perpendicularity window, and Enter there,
+nothing typed, shows a message box, which waits for OK inside the command
+that showed it (Asyncify, built with the list of functions it may wait
+in); Enter on OK closes it, and the focus goes back to the window. Each
+key is pressed only once the focus is where the program takes it.
+Meanwhile nothing may reach the
 console (the program writes nothing there: a message is a fault, a
 refused content security policy or a missing file among them), no error
 may be thrown, and nothing may be requested from outside the page's
@@ -42,16 +48,34 @@ FIRST_CONTROL = "Command1"
 # that never starts, it measures nothing.
 START_LIMIT = 60
 
-# True once the focus is on the first control of the first window, the
-# window's caption in its heading and the control's name at the end of its
-# id, as the program names them.
-FIRST_WINDOW_UP = """(() => {
-    const element = document.activeElement;
-    const window = element && element.closest('section');
-    const heading = window && window.querySelector('h2');
-    return Boolean(heading && heading.textContent === %s
-        && element.id.replace(/^w\\d+-/, '') === %s);
-})()""" % (json.dumps(CAPTION), json.dumps(FIRST_CONTROL))
+
+def focus_on(caption, control):
+    """True once the focus is on that control of that window: the window's
+    caption in its heading, the control's name at the end of its id."""
+    return """(() => {
+        const element = document.activeElement;
+        const window = element && element.closest('section');
+        const heading = window && window.querySelector('h2');
+        return Boolean(heading && heading.textContent === %s
+            && element.id.replace(/^w\\d+-/, '') === %s && !element.closest('dialog'));
+    })()""" % (json.dumps(caption), json.dumps(control))
+
+
+# An open message box with the focus on its OK.
+ON_OK = """(() => {
+    const dialog = document.querySelector('dialog[open]');
+    return Boolean(dialog && document.activeElement
+        && document.activeElement.closest('dialog') === dialog
+        && document.activeElement.textContent === 'OK');
+})()"""
+
+# What the student does after the first window, each key pressed once the
+# focus is where it should be, and where the focus is then.
+STEPS = [
+    ("Enter", focus_on("Line Perpendicularity", "Text8"), "the Line Perpendicularity window, Text8 focused"),
+    ("Enter", ON_OK, "a message box, OK focused"),
+    ("Enter", focus_on("Line Perpendicularity", "Text8"), "the message box closed, Text8 focused again"),
+]
 
 
 class Browser:
@@ -106,6 +130,25 @@ class Browser:
 
     def page(self, method, params=None):
         return self.call(method, params, on_page=True)
+
+    def holds(self, expression, limit):
+        """Whether the expression comes true in the page within limit seconds."""
+        deadline = time.monotonic() + limit
+        while True:
+            if self.page("Runtime.evaluate", {"expression": expression, "returnByValue": True})[
+                    "result"].get("value") is True:
+                return True
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.2)
+
+    def press(self, key):
+        codes = {"Enter": 13}
+        for kind in ("rawKeyDown", "char", "keyUp"):
+            event = {"type": kind, "key": key, "code": key, "windowsVirtualKeyCode": codes[key]}
+            if kind == "char":
+                event = {"type": kind, "text": "\r", "unmodifiedText": "\r", "key": key}
+            self.page("Input.dispatchKeyEvent", event)
 
     def close(self):
         try:
@@ -176,16 +219,17 @@ def main():
     scratch = tempfile.mkdtemp(prefix="slopometer-web-page.")
     browser = Browser(scratch)
     up = False
+    reached = []
     try:
         for domain in ("Runtime", "Log", "Network", "Page"):
             browser.page(f"{domain}.enable")
         browser.page("Page.navigate", {"url": address})
-        deadline = time.monotonic() + START_LIMIT
-        while not up and time.monotonic() < deadline:
-            up = browser.page("Runtime.evaluate", {"expression": FIRST_WINDOW_UP, "returnByValue": True})[
-                "result"].get("value") is True
-            if not up:
-                time.sleep(0.2)
+        up = browser.holds(focus_on(CAPTION, FIRST_CONTROL), START_LIMIT)
+        for key, expression, what in STEPS if up else []:
+            browser.press(key)
+            if not browser.holds(expression, 10):
+                break
+            reached.append(what)
         windows = browser.page("Runtime.evaluate", {
             "expression": "[...document.querySelectorAll('section h2')].map((h) => h.textContent)",
             "returnByValue": True})["result"].get("value")
@@ -201,11 +245,17 @@ def main():
     if not up:
         print(f"FAIL: {address}: no {CAPTION} window with {FIRST_CONTROL} focused (the windows: {windows})")
         return 1
-    if problems:
-        print(f"FAIL: {address}: the program started, but the page had the problems above")
+    for what in reached:
+        print(f"  then {what}")
+    if len(reached) < len(STEPS):
+        print(f"FAIL: {address}: after {CAPTION}, Enter did not bring {STEPS[len(reached)][2]} "
+              f"(the windows: {windows})")
         return 1
-    print(f"PASS: {address}: the module opened its {CAPTION} window, {FIRST_CONTROL} focused; "
-          "nothing on the console, no error, no request outside the folder")
+    if problems:
+        print(f"FAIL: {address}: the program ran, but the page had the problems above")
+        return 1
+    print(f"PASS: {address}: the module opened its {CAPTION} window, {FIRST_CONTROL} focused, "
+          "and a message box waited for OK; nothing on the console, no error, no request outside the folder")
     return 0
 
 
