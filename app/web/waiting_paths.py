@@ -83,6 +83,34 @@ def listable(name):
     return re.split(r"[(<]", name)[0] + "*"
 
 
+# emscripten 3.1.69 (Debian 13) hands the list to wasm-opt as one argument,
+# which Linux takes up to 128 KiB (MAX_ARG_STRLEN); its module's list, of
+# long C++ names, is longer. Past this, the longest names are cut to a
+# prefix that matches them and maybe more: more instrumented, never less.
+LIST_LIMIT = 100_000
+
+
+def prefix(name, length):
+    """The name cut to at most length characters where its brackets pair up,
+    as a wildcard; the name itself where it is that short."""
+    if len(name) <= length:
+        return name
+    depth, cut = 0, 0
+    for i, c in enumerate(name[:length]):
+        depth += (c in "(<") - (c in ")>")
+        if depth == 0 and c in ":)>":
+            cut = i + 1
+    return name[:cut] + "*" if cut else listable(name)
+
+
+def fitting(names):
+    for length in (None, 400, 200, 120, 80, 40):
+        listed = sorted({prefix(name, length) for name in names}) if length else sorted(names)
+        if len(",".join(listed)) <= LIST_LIMIT:
+            return listed
+    sys.exit("waiting_paths.py: the list does not fit into one argument")
+
+
 def main():
     wat, awaited, out = sys.argv[1:]
     types, signatures, table, calls = {}, {}, [], {}
@@ -160,7 +188,7 @@ def main():
         # A name the list cannot take apart (brackets that do not pair up,
         # as in some decltype names) is taken by its stem too.
         names = {listable(re.sub(r"\.\d+$", "*", unescape(name))) for name in waiting}
-        for name in sorted(names) + ["dynCall_*", "byn$*"]:
+        for name in fitting(names) + ["dynCall_*", "byn$*"]:
             listing.write(name + "\n")
 
 
