@@ -91,14 +91,15 @@ LIST_LIMIT = 100_000
 
 
 def prefix(name, length):
-    """The name cut to at most length characters where its brackets pair up,
-    as a wildcard; the name itself where it is that short."""
+    """The name cut to at most length characters where its brackets pair up
+    (binaryen's list pairs [ ] too: libc++'s [abi:...] tags), as a wildcard;
+    the name itself where it is that short."""
     if len(name) <= length:
         return name
     depth, cut = 0, 0
     for i, c in enumerate(name[:length]):
-        depth += (c in "(<") - (c in ")>")
-        if depth == 0 and c in ":)>":
+        depth += (c in "(<[") - (c in ")>]")
+        if depth == 0 and c in ":)>]":
             cut = i + 1
     return name[:cut] + "*" if cut else listable(name)
 
