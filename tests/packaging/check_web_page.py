@@ -112,7 +112,10 @@ class Browser:
         while b"\0" not in self.buffer:
             chunk = os.read(self.process.stdout.fileno(), 65536)
             if not chunk:
-                raise RuntimeError("Chromium closed its DevTools pipe (its log: %s)" % self.log.name)
+                self.log.flush()
+                with open(self.log.name, errors="replace") as log:
+                    tail = "".join(log.readlines()[-20:])
+                raise RuntimeError(f"Chromium closed its DevTools pipe; the end of its log:\n{tail}")
             self.buffer += chunk
         message, self.buffer = self.buffer.split(b"\0", 1)
         return json.loads(message)
@@ -216,8 +219,12 @@ def main():
         folder_address = page.parent.as_uri() + "/"
     address = folder_address + page.name
 
-    scratch = tempfile.mkdtemp(prefix="slopometer-web-page.")
-    browser = Browser(scratch)
+    scratch = tempfile.mkdtemp(prefix="slopometer-web-page.", dir=os.environ.get("AUTOPKGTEST_TMP"))
+    try:
+        browser = Browser(scratch)
+    except RuntimeError as error:
+        print(f"FAIL: Chromium did not start: {error}")
+        return 1
     up = False
     reached = []
     try:
