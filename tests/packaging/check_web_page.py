@@ -85,9 +85,10 @@ class Browser:
         chromium = shutil.which("chromium") or "/usr/bin/chromium"
         options = ["--headless=new", "--disable-gpu", "--no-first-run", "--no-default-browser-check",
                    "--disable-background-networking", "--disable-extensions", "--remote-debugging-pipe",
-                   f"--user-data-dir={profile}"]
-        if os.geteuid() == 0:
-            options.append("--no-sandbox")  # Chromium refuses root otherwise
+                   f"--user-data-dir={profile}", "--no-sandbox"]
+        # No sandbox, as root or not: a testbed in user namespaces, as
+        # autopkgtest's unshare testbed is, cannot nest Chromium's own, and
+        # the page is the package's, served here.
         self.log = open(os.path.join(profile, "chromium.log"), "wb")
         # The protocol is on descriptors 3 (to Chromium) and 4 (from it).
         self.process = subprocess.Popen(
