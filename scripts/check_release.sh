@@ -11,16 +11,20 @@
 #     committed debian/ (scripts/steps/source_package.sh); debian/ and
 #     scripts/needs.txt name the same packages;
 #  2. sbuild on Debian 12 with the nocheck profile: built with the build
-#     dependencies alone, no test package installed, no test built;
+#     dependencies alone, no test package installed, no test built; both
+#     packages, slopometer and slopometer-web (the page, Architecture: all,
+#     built by emscripten), as in every build below;
 #  3. sbuild on Debian 13 with everything: every test runs in the build
 #     (dh_auto_test), none skipped;
 #  4. blhc on both build logs, and our own reading of what it leaves out
-#     (scripts/steps/check_build_log.sh);
-#  5. lintian on the Debian 13 source and binary packages: Debian 12's, and
+#     (scripts/steps/check_build_log.sh): the Qt build's compile lines (no
+#     em++ line makes ELF code, and neither reads one as a compile line);
+#  5. lintian on the Debian 13 source and all three binary packages: Debian 12's, and
 #     Debian 13's in a fresh root of its own (scripts/steps/lintian.sh);
 #  6. the autopkgtests on the Debian 13 packages: the no-display smoke test,
 #     the installed tree, and the speech and braille check (Orca 48, X11
-#     and GNOME's Wayland session) against /usr/bin/slopometer as installed;
+#     and GNOME's Wayland session) against /usr/bin/slopometer as installed,
+#     and the installed page in headless Chromium (web-page);
 #  7. reprotest: the package built twice, here, varying what a build must
 #     not depend on, must come out the same.
 # The clean Debian tarballs are made once by mmdebstrap and kept
@@ -33,7 +37,8 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 [ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"
-scripts/steps/setup.sh release
+# reprotest builds both packages here: the page's build dependencies too.
+scripts/steps/setup.sh release page
 out=build/debian
 status=0
 

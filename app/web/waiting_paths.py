@@ -25,7 +25,9 @@ import sys
 FUNC = re.compile(r"^ \(func \$(\S+)(.*)$")
 IMPORT = re.compile(r'^ \(import "[^"]*" "([^"]*)" \(func \$(\S+)(.*)\)\)$')
 TYPE = re.compile(r"^ \(type \$(\S+) \(func(.*)\)\)$")
-ELEM = re.compile(r"^ \(elem \(i32\.const \d+\)(.*)\)$")
+# Binaryen 120 (Debian 13) names the segments, (elem $0 ...), and writes a
+# carriage return in data as \r; binaryen 108 (Debian 12) does neither.
+ELEM = re.compile(r"^ \(elem (?:\$\S+ )?\(i32\.const \d+\)(.*)\)$")
 DATA = re.compile(r'^ \(data (?:\$\S+ )?\(i32\.const (\d+)\) "(.*)"\)$')
 CALL = re.compile(r"\(call \$(\S+)")
 CONSTANT = re.compile(r"^\s*\(i32\.const (\d+)\)$")
@@ -54,7 +56,7 @@ def target_is_invoke(imports, target):
 
 
 def decode(text):
-    escapes = {"n": 10, "t": 9, "\\": 92, '"': 34, "'": 39}
+    escapes = {"n": 10, "t": 9, "r": 13, "\\": 92, '"': 34, "'": 39}
     out, i = bytearray(), 0
     while i < len(text):
         if text[i] != "\\":
@@ -79,6 +81,35 @@ def listable(name):
     if name.count("(") == name.count(")") and name.count("<") == name.count(">"):
         return name
     return re.split(r"[(<]", name)[0] + "*"
+
+
+# emscripten 3.1.69 (Debian 13) hands the list to wasm-opt as one argument,
+# which Linux takes up to 128 KiB (MAX_ARG_STRLEN); its module's list, of
+# long C++ names, is longer. Past this, the longest names are cut to a
+# prefix that matches them and maybe more: more instrumented, never less.
+LIST_LIMIT = 100_000
+
+
+def prefix(name, length):
+    """The name cut to at most length characters where its brackets pair up
+    (binaryen's list pairs [ ] too: libc++'s [abi:...] tags), as a wildcard;
+    the name itself where it is that short."""
+    if len(name) <= length:
+        return name
+    depth, cut = 0, 0
+    for i, c in enumerate(name[:length]):
+        depth += (c in "(<[") - (c in ")>]")
+        if depth == 0 and c in ":)>]":
+            cut = i + 1
+    return name[:cut] + "*" if cut else listable(name)
+
+
+def fitting(names):
+    for length in (None, 400, 200, 120, 80, 40):
+        listed = sorted({prefix(name, length) for name in names}) if length else sorted(names)
+        if len(",".join(listed)) <= LIST_LIMIT:
+            return listed
+    sys.exit("waiting_paths.py: the list does not fit into one argument")
 
 
 def main():
@@ -158,7 +189,7 @@ def main():
         # A name the list cannot take apart (brackets that do not pair up,
         # as in some decltype names) is taken by its stem too.
         names = {listable(re.sub(r"\.\d+$", "*", unescape(name))) for name in waiting}
-        for name in sorted(names) + ["dynCall_*", "byn$*"]:
+        for name in fitting(names) + ["dynCall_*", "byn$*"]:
             listing.write(name + "\n")
 
 

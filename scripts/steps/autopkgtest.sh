@@ -25,13 +25,13 @@ tarball=$(debian_tarball "$suite")
 # The build user works in a folder of its own (see scripts/steps/sbuild.sh).
 work=$(mktemp -d "${TMPDIR:-/tmp}/slopometer-autopkgtest.XXXXXX")
 at_exit 'rm -rf "$work"'
-cp "$(dirname "$dsc")"/slopometer_* "$built"/slopometer_*.deb "$work/"
+cp "$(dirname "$dsc")"/slopometer_* "$built"/slopometer_*.deb "$built"/slopometer-web_*.deb "$work/"
 chown -R "$builder:" "$work"
 rm -rf "$out" "$out.log"
 step "running the autopkgtests in a clean $suite testbed"
 status=0
 as_builder autopkgtest --apt-upgrade --output-dir "$work/out" "$@" "$work/$(basename "$dsc")" \
-    "$work"/slopometer_*.deb -- unshare --release "$suite" --tarball "$tarball" >"$out.log" 2>&1 || status=$?
+    "$work"/slopometer_*.deb "$work"/slopometer-web_*.deb -- unshare --release "$suite" --tarball "$tarball" >"$out.log" 2>&1 || status=$?
 cp -R "$work/out" "$out"
 grep -E '^[a-z][a-z0-9-]* +(PASS|FAIL|SKIP|FLAKY)' "$out.log" || true # each test's result
 if [ $status -ne 0 ]; then

@@ -7,10 +7,13 @@
 #  - Build-Depends without a profile: the build group, but for the
 #    build-essential packages (g++), which Debian's builds always have;
 #  - Build-Depends marked <!nocheck>: the tests group;
+#  - Build-Depends-Indep, for slopometer-web: the page group;
 #  - the speech autopkgtests' Depends: the program and the speech group
 #    (speech-x11), and the wayland group too (speech-wayland and
 #    speech-xwayland);
 #  - the appearance autopkgtest's Depends: the program, and the appearance
+#    group;
+#  - the web-page autopkgtest's Depends: slopometer-web, and the web-page
 #    group.
 #
 #   scripts/steps/check_debian_dependencies.sh [TREE]
@@ -50,6 +53,9 @@ compare "Build-Depends" \
 compare "Build-Depends <!nocheck>" \
     "$(echo "$build_depends" | sed -n 's/ *<!nocheck>$//p' | tr '\n' ' ')" \
     "$(scripts/lib/needs.sh packages tests)"
+compare "Build-Depends-Indep" \
+    "$(field debian/control "Source: slopometer" Build-Depends-Indep | tr '\n' ' ')" \
+    "$(scripts/lib/needs.sh packages page)"
 compare "the speech-x11 autopkgtest's Depends" \
     "$(field debian/tests/control "Features: test-name=speech-x11" Depends | tr '\n' ' ')" \
     "slopometer $(scripts/lib/needs.sh packages speech)"
@@ -61,4 +67,7 @@ done
 compare "the appearance autopkgtest's Depends" \
     "$(field debian/tests/control "Tests: appearance" Depends | tr '\n' ' ')" \
     "slopometer $(scripts/lib/needs.sh packages appearance)"
+compare "the web-page autopkgtest's Depends" \
+    "$(field debian/tests/control "Features: test-name=web-page" Depends | tr '\n' ' ')" \
+    "slopometer-web $(scripts/lib/needs.sh packages web-page)"
 exit $failed

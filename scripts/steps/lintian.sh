@@ -38,6 +38,7 @@ cd "$(dirname "$0")/../.."
 . scripts/lib/common.sh
 dsc=$1 built=$2 suite=${3:-}
 files="$dsc $(dirname "$dsc")/*.orig.tar.* $(dirname "$dsc")/*.debian.tar.* $built/slopometer_*.deb $built/slopometer-dbgsym_*.deb"
+files="$files $built/slopometer-web_*.deb"
 options="--pedantic --display-info --display-experimental --tag-display-limit 0 --fail-on error,warning,info,pedantic,experimental"
 findings=$(mktemp)
 at_exit 'rm -f "$findings"'
@@ -45,7 +46,8 @@ status=0
 if [ -z "$suite" ]; then
     echo "lintian $(lintian --version | sed 's/^Lintian v//')"
     # shellcheck disable=SC2086 # options and files are words
-    lintian $options "$dsc" "$built"/slopometer_*.deb "$built"/slopometer-dbgsym_*.deb >"$findings" 2>&1 || status=$?
+    lintian $options "$dsc" "$built"/slopometer_*.deb "$built"/slopometer-dbgsym_*.deb "$built"/slopometer-web_*.deb \
+        >"$findings" 2>&1 || status=$?
 else
     . scripts/lib/debian_tools.sh
     [ "$(id -u)" -ne 0 ] || prepare_builder
@@ -67,7 +69,7 @@ else
             echo \"lintian \$(lintian --version | sed s/^Lintian.v//)\" >findings &&
             sh validate_appstream.sh validate-tree tree/usr >>findings 2>&1 && echo 0 >status || echo 1 >status"' \
         --customize-hook="chroot \"\$1\" sh -c 'cd /in && lintian $options --suppress-tags $suppressed \
-            *.dsc slopometer_*.deb slopometer-dbgsym_*.deb >>findings 2>&1 || echo \$? >>status'" \
+            *.dsc slopometer_*.deb slopometer-dbgsym_*.deb slopometer-web_*.deb >>findings 2>&1 || echo \$? >>status'" \
         --customize-hook="copy-out /in/findings /in/status $scratch" >"$scratch/mmdebstrap.log" 2>&1 \
         || { cat "$scratch/mmdebstrap.log"; echo "FAIL: no $suite root for its lintian"; exit 1; }
     grep -v -x 0 "$scratch/status" >/dev/null && status=1

@@ -6,9 +6,11 @@
 # in a clean chroot of SUITE (a cached mmdebstrap tarball, unpacked afresh
 # in user namespaces: --chroot-mode=unshare), as a user other than root,
 # with the build dependencies alone installed, offline (sbuild turns the
-# network off once they are). Further
-# arguments go to sbuild (--profiles=nocheck, say). The packages, the
-# .changes and the build log (NAME.build) land in OUT.
+# network off once they are). Both packages are built: slopometer
+# (Architecture: any) and slopometer-web (Architecture: all: --arch-all, and
+# the .changes must name it). Further arguments go to sbuild
+# (--profiles=nocheck, say). The packages, the .changes and the build log
+# (NAME.build) land in OUT.
 #
 #   scripts/steps/sbuild.sh SUITE DSC OUT [SBUILD OPTION...]
 set -eu
@@ -31,7 +33,7 @@ mkdir -p "$out"
 step "building $(basename "$dsc") with sbuild in a clean $suite chroot"
 status=0
 as_builder sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$suite" --build-dir="$work/out" \
-    --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
+    --arch-any --arch-all --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
     "$@" "$work/$(basename "$dsc")" >"$out/sbuild.out" 2>&1 || status=$?
 cp -R "$work/out/." "$out/"
 if [ $status -ne 0 ]; then
@@ -42,4 +44,9 @@ if [ $status -ne 0 ]; then
     echo "FAIL: sbuild could not build $(basename "$dsc") in $suite $*"
     exit 1
 fi
+changes=$(ls "$out"/slopometer_*_amd64.changes)
+for deb in slopometer_ slopometer-web_; do
+    grep -q -E " ${deb}[^ ]*_(amd64|all)\.deb\$" "$changes" \
+        || { echo "FAIL: $(basename "$changes") names no ${deb%_} package"; exit 1; }
+done
 echo "PASS: sbuild built $(basename "$dsc") in $suite $*"

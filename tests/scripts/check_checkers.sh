@@ -127,16 +127,18 @@ dependencies_tree() { # folder
     mkdir -p "$1/scripts/lib" "$1/debian/tests"
     cp "$source_dir/scripts/lib/needs.sh" "$1/scripts/lib/"
     printf '%s\n' "cmake build" "g++ build" "xvfb tests" "orca speech" "mutter wayland" "zenity appearance" \
-        >"$1/scripts/needs.txt"
+        "emscripten page" "chromium web-page" >"$1/scripts/needs.txt"
     printf '%s\n' "Source: slopometer" "Build-Depends: debhelper-compat (= 13)," " cmake," " xvfb <!nocheck>" \
-        "" "Package: slopometer" >"$1/debian/control"
+        "Build-Depends-Indep: emscripten" "" "Package: slopometer" >"$1/debian/control"
     for desktop in x11 wayland xwayland; do
         depends="slopometer, orca"
         [ $desktop = x11 ] || depends="$depends, mutter"
         printf '%s\n' "Test-Command: check_speech.py --desktop $desktop" "Features: test-name=speech-$desktop" \
             "Depends: $depends" ""
     done >"$1/debian/tests/control"
-    printf '%s\n' "Tests: appearance" "Depends: slopometer, zenity" >>"$1/debian/tests/control"
+    printf '%s\n' "Tests: appearance" "Depends: slopometer, zenity" "" >>"$1/debian/tests/control"
+    printf '%s\n' "Test-Command: check_web_page.py" "Features: test-name=web-page" \
+        "Depends: slopometer-web, chromium" >>"$1/debian/tests/control"
 }
 checker=$source_dir/scripts/steps/check_debian_dependencies.sh
 dependencies_tree "$scratch/agreeing"
@@ -152,6 +154,11 @@ echo "xdotool speech" >>"$scratch/more-in-needs/scripts/needs.txt"
 expect fail "scripts/needs.txt naming a speech package the autopkgtest does not depend on" \
     "^FAIL: the speech-x11 autopkgtest's Depends: debian/ names \"orca slopometer\", scripts/needs.txt \"orca slopometer xdotool\"$" \
     "$checker" "$scratch/more-in-needs"
+dependencies_tree "$scratch/page-in-needs"
+echo "binaryen page" >>"$scratch/page-in-needs/scripts/needs.txt"
+expect fail "scripts/needs.txt naming a package the page is built with that Build-Depends-Indep does not" \
+    '^FAIL: Build-Depends-Indep: debian/ names "emscripten", scripts/needs.txt "binaryen emscripten"$' \
+    "$checker" "$scratch/page-in-needs"
 
 # A test whose tool is missing is skipped (CTest's skip status, 77), saying
 # what it lacks, and never reported as passed; with its tool, it runs.
