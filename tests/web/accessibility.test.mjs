@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { focusSettles, finish, launch, mediaSettings, messageBox, openWithMedia } from './page.mjs';
+import { focusSettles, finish, launch, mediaSettings, messageBox, openWithMedia, patience } from './page.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa'];
@@ -43,7 +43,7 @@ for (const scheme of ['light', 'dark']) {
         await focusSettles(page, 'Parallel Lines', 'Text1');
         await page.keyboard.press('F10');
         await page.keyboard.press('ArrowDown');
-        await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: 5000 });
+        await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: patience });
         assert.deepEqual(await violations(page), [], 'the three windows, the Action menu open');
         await finish(program);
     });

@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
     boxText, control, dismiss, focused, focusSettles, finish, launch, messageBox, openByKeyboard, openProgram, openWindows,
-    ParallelCaption, PerpendCaption, SelectCaption, tabOrders, typeInto,
+    ParallelCaption, PerpendCaption, SelectCaption, tabOrders, typeInto, patience,
 } from './page.mjs';
 
 // The message boxes Calculate shows, as the user reads them.
@@ -125,7 +125,7 @@ describe('keyboard', () => {
         assert.deepEqual(await openWindows(page), [SelectCaption, ParallelCaption]);
         assert.equal(await boxText(page, ParallelCaption, 'Text1'), '4');
         await page.keyboard.press('Enter');
-        await page.waitForFunction(() => document.querySelector('[id$="-Text1"]')?.value === '', { timeout: 5000 });
+        await page.waitForFunction(() => document.querySelector('[id$="-Text1"]')?.value === '', { timeout: patience });
         assert.equal(await page.$('dialog[open]'), null);
         for (const name of ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6', 'Text7', 'Text8'])
             assert.equal(await boxText(page, ParallelCaption, name), '');
@@ -185,7 +185,7 @@ describe('keyboard', () => {
         await typeInto(page, ParallelCaption, 'Text8', '20');
         await page.keyboard.press('F10');
         await page.keyboard.press('Enter'); // opens Action, Calculate focused
-        await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: 5000 });
+        await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: patience });
         await page.keyboard.press('Enter');
         assert.equal((await messageBox(page)).prompt, NotParallel.prompt);
         await dismiss(page);
@@ -226,7 +226,7 @@ describe('message boxes', () => {
         await openByKeyboard(page, PerpendCaption);
         const clickOk = async () => {
             await page.evaluate(() => document.querySelector('dialog[open] button').click());
-            await page.waitForFunction(() => document.querySelector('dialog[open]') === null, { timeout: 5000 });
+            await page.waitForFunction(() => document.querySelector('dialog[open]') === null, { timeout: patience });
         };
         const menuEntry = (text) => page.evaluateHandle((caption, text) => {
             const window = [...document.querySelectorAll('section')]
@@ -266,7 +266,7 @@ describe('message boxes', () => {
             await focusSettles(page, PerpendCaption, 'Text8');
             await page.keyboard.press('F10');
             await page.keyboard.press('End');
-            await page.waitForFunction(() => document.activeElement.textContent === 'Help', { timeout: 5000 });
+            await page.waitForFunction(() => document.activeElement.textContent === 'Help', { timeout: patience });
             await page.keyboard.press('Enter');
             titles.push((await messageBox(page)).title);
             await dismiss(page);

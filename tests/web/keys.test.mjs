@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import {
     boxText, dismiss, finish, focused, focusSettles, fromBar, HelpPrompt, initialTexts, launch, menuFocus, messageBox,
     NotVerdict, openByKeyboard, openProgram, openWindows, ParallelCaption, PerpendCaption, pressWith,
-    relationWindows, SelectCaption, tabTo, texts, typeInto,
+    relationWindows, SelectCaption, tabTo, texts, typeInto, patience,
 } from './page.mjs';
 
 let browser;
@@ -43,7 +43,7 @@ describe('keys', () => {
                     await focusSettles(page, caption, c.focus);
                 } else if (c.then === 'the default values') {
                     await page.waitForFunction(() => [...document.querySelectorAll('[id$="-Text1"]')]
-                        .some((box) => box.value === '4'), { timeout: 5000 });
+                        .some((box) => box.value === '4'), { timeout: patience });
                     assert.deepEqual(await texts(page, caption), initialTexts[caption]);
                 } else if (c.then === 'closed') {
                     assert.deepEqual(await openWindows(page), [SelectCaption]);
@@ -73,7 +73,7 @@ describe('keys', () => {
                 await page.keyboard.press('ArrowRight');
                 assert.equal(await menuFocus(page), 'Action');
                 await page.keyboard.press(' ');
-                await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: 5000 });
+                await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: patience });
                 await page.keyboard.press('ArrowUp');
                 assert.equal(await menuFocus(page), 'Close');
                 await page.keyboard.press('Escape');
@@ -119,7 +119,7 @@ describe('keys', () => {
         // From within the menu bar, too, leaving it closed.
         await page.keyboard.press('F10');
         await page.keyboard.press('ArrowDown');
-        await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: 5000 });
+        await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: patience });
         await page.keyboard.press('F6');
         await focusSettles(page, SelectCaption, 'Command2');
         assert.equal(await page.$('[role=menu]:not([hidden])'), null);

@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
     finish, focusSettles, launch, mediaSettings, openByKeyboard, openProgram, openWithMedia, ParallelCaption,
-    PerpendCaption, SelectCaption,
+    PerpendCaption, SelectCaption, patience,
 } from './page.mjs';
 
 let browser;
@@ -183,7 +183,7 @@ describe('low vision', () => {
             assert.ok(program.holds, `the browser takes ${mediaSettings[setting.name].query}`);
             await openByKeyboard(page, ParallelCaption);
             await page.keyboard.press('Enter');
-            await page.waitForFunction(() => document.querySelector('dialog[open]') !== null, { timeout: 5000 });
+            await page.waitForFunction(() => document.querySelector('dialog[open]') !== null, { timeout: patience });
             assert.deepEqual(await page.evaluate(contrastFaults, setting.contrast), [], 'with a message box up');
             await page.keyboard.press('Enter');
             await focusSettles(page, ParallelCaption, 'Text1');
@@ -232,7 +232,7 @@ describe('room', () => {
         await openAll(page);
         await page.keyboard.press('F10');
         await page.keyboard.press('ArrowDown'); // the Action menu open, its items shown
-        await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: 5000 });
+        await page.waitForFunction(() => document.activeElement.textContent === 'Calculate', { timeout: patience });
         const small = await page.evaluate(() => [...document.querySelectorAll('button, input')]
             .filter((element) => element.getClientRects().length > 0)
             .map((element) => ({ name: element.id || element.getAttribute('aria-label') || element.textContent,
@@ -243,7 +243,7 @@ describe('room', () => {
         await page.keyboard.press('Escape');
         await page.keyboard.press('Escape');
         await page.keyboard.press('Enter');
-        await page.waitForFunction(() => document.querySelector('dialog[open] button') !== null, { timeout: 5000 });
+        await page.waitForFunction(() => document.querySelector('dialog[open] button') !== null, { timeout: patience });
         const ok = await page.evaluate(() => {
             const box = document.querySelector('dialog[open] button').getBoundingClientRect();
             return [box.width >= 24, box.height >= 24];

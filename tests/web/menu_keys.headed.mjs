@@ -15,7 +15,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
-import { browserName, finish, focusSettles, openByKeyboard, openProgram, ParallelCaption } from './page.mjs';
+import { browserName, finish, focusSettles, openByKeyboard, openProgram, ParallelCaption, patience } from './page.mjs';
 
 const size = { width: 1280, height: 800 };
 const launchers = {
@@ -35,7 +35,7 @@ const key = (name) => execFileSync('xdotool', ['key', '--clearmodifiers', name])
 
 async function menuItemFocused(page, item) {
     await page.waitForFunction((item) => document.activeElement?.getAttribute('role') === 'menuitem'
-        && document.activeElement.textContent === item && document.hasFocus(), { timeout: 5000 }, item);
+        && document.activeElement.textContent === item && document.hasFocus(), { timeout: patience }, item);
 }
 
 let browser;

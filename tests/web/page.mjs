@@ -42,6 +42,10 @@ export const browsers = {
         emulate: async () => {},
     },
 };
+// How long a wait for the page may take before it counts as a fault: long,
+// for a machine under load; a page that works ends the wait at once.
+export const patience = 20000;
+
 export const browserName = process.env.SLOPOMETER_BROWSER ?? 'chromium';
 const engine = browsers[browserName];
 
@@ -135,7 +139,7 @@ export async function focusSettles(page, caption, control) {
         const element = document.activeElement;
         return element?.closest('section')?.querySelector('h2')?.textContent === caption
             && element.id.replace(/^w\d+-/, '') === control;
-    }, { timeout: 5000 }, caption, control);
+    }, { timeout: patience }, caption, control);
 }
 
 // Waits for a message box with the focus on its OK, and reads it.
@@ -144,7 +148,7 @@ export async function messageBox(page) {
         const dialog = document.querySelector('dialog[open]');
         return dialog !== null && document.activeElement?.closest('dialog') === dialog
             && document.activeElement.textContent === 'OK';
-    }, { timeout: 5000 });
+    }, { timeout: patience });
     return page.evaluate(() => {
         const dialog = document.querySelector('dialog[open]');
         const byId = (attribute) => document.getElementById(dialog.getAttribute(attribute))?.textContent;
@@ -209,7 +213,7 @@ export async function typeInto(page, caption, name, text) {
 export async function dismiss(page) {
     await messageBox(page);
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => document.querySelector('dialog[open]') === null, { timeout: 5000 });
+    await page.waitForFunction(() => document.querySelector('dialog[open]') === null, { timeout: patience });
 }
 
 
@@ -285,6 +289,6 @@ export async function menuFocus(page) {
 export async function fromBar(page, item) {
     await page.keyboard.press('F10');
     await page.keyboard.press(item === 'Help' ? 'End' : 'ArrowRight');
-    await page.waitForFunction((item) => document.activeElement.textContent === item, { timeout: 5000 }, item);
+    await page.waitForFunction((item) => document.activeElement.textContent === item, { timeout: patience }, item);
     await page.keyboard.press('Enter');
 }

@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import {
     boxNames, boxText, browserName, control, dismiss, EasterEgg, finish, first, focused, focusSettles, fromBar, HelpPrompt,
     initialTexts, insertText, launch, messageBox, openByKeyboard, openProgram, openWindows, ParallelCaption,
-    PerpendCaption, pressWith, ReadMe, relationWindows, SelectCaption, texts, typeInto,
+    PerpendCaption, pressWith, ReadMe, relationWindows, SelectCaption, texts, typeInto, patience,
 } from './page.mjs';
 
 let browser;
@@ -159,7 +159,7 @@ describe('text boxes', () => {
                     seen.push(box.prompt);
                     await dismiss(page);
                     await page.waitForFunction(() => document.activeElement.getAttribute('role') !== 'menuitem'
-                        && document.activeElement.closest('section') !== null, { timeout: 5000 });
+                        && document.activeElement.closest('section') !== null, { timeout: patience });
                 }
                 return seen;
             };
@@ -236,10 +236,10 @@ describe('the program', () => {
             await typeInto(page, caption, 'Text9', 'typed');
             await page.keyboard.press('F10');
             await page.keyboard.press('ArrowUp'); // the Action menu, from its last item
-            await page.waitForFunction(() => document.activeElement.textContent === 'Close', { timeout: 5000 });
+            await page.waitForFunction(() => document.activeElement.textContent === 'Close', { timeout: patience });
             await page.keyboard.press('Enter');
             await page.waitForFunction((caption) => ![...document.querySelectorAll('section h2')]
-                .some((h) => h.textContent === caption), { timeout: 5000 }, caption);
+                .some((h) => h.textContent === caption), { timeout: patience }, caption);
             await (await control(page, SelectCaption, caption === ParallelCaption ? 'Command2' : 'Command1')).click();
             await focusSettles(page, caption, first[caption]);
             assert.deepEqual(await texts(page, caption), initialTexts[caption]);
@@ -259,7 +259,7 @@ describe('the program', () => {
             await dismiss(page);
             await (await control(page, ParallelCaption, 'Command4')).click();
             await page.waitForFunction(() => document.activeElement.textContent
-                === 'The program has ended. Reload the page to start it again.', { timeout: 5000 });
+                === 'The program has ended. Reload the page to start it again.', { timeout: patience });
             for (const key of ['Enter', 'Tab', 'F6', 'F10', ' '])
                 await page.keyboard.press(key);
             await page.mouse.click(200, 200);
@@ -282,17 +282,17 @@ describe('the program', () => {
             .map((element) => JSON.stringify(element.getBoundingClientRect())));
         const layout = await boxes();
         await page.setViewport({ width: 200, height: 200 });
-        await page.waitForFunction(() => innerWidth === 200, { timeout: 5000 });
+        await page.waitForFunction(() => innerWidth === 200, { timeout: patience });
         await focusSettles(page, ParallelCaption, 'Text6');
         await page.keyboard.type('4');
         await page.setViewport({ width: 1400, height: 900 });
-        await page.waitForFunction(() => innerWidth === 1400, { timeout: 5000 });
+        await page.waitForFunction(() => innerWidth === 1400, { timeout: patience });
         await focusSettles(page, ParallelCaption, 'Text6');
         assert.equal(await boxText(page, ParallelCaption, 'Text6'), '34');
         assert.deepEqual(await texts(page, PerpendCaption), initialTexts[PerpendCaption]);
         await page.waitForFunction((layout) => JSON.stringify([...document.querySelectorAll('section .control')]
             .map((element) => JSON.stringify(element.getBoundingClientRect()))) === JSON.stringify(layout),
-        { timeout: 5000 }, layout).catch(() => {});
+        { timeout: patience }, layout).catch(() => {});
         assert.deepEqual(await boxes(), layout);
         await finish(program);
     });

@@ -365,12 +365,15 @@ void FormWindow::restoreFocus(const val &element)
 {
     if (m_closed)
         return;
+    // Back by any way but a click on it (a message box or the menu bar left,
+    // the window brought back), a text box has its whole value selected,
+    // as on the desktop: what is typed next replaces it.
     if (ownsControl(element) && element["isConnected"].as<bool>()) {
-        element.call<void>("focus");
+        focusControl(element);
         return;
     }
     if (ownsControl(m_lastFocus)) {
-        m_lastFocus.call<void>("focus");
+        focusControl(m_lastFocus);
         return;
     }
     if (!m_tabOrder.empty())
