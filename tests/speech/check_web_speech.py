@@ -320,23 +320,23 @@ def table(browser):
         ("shift+Tab", w.box("Line 2 y(2)", "22")),
         ("type:20", w.typed()),
         ("Return", w.message(NOT_PARALLEL_TEXT)),
-        # Its whole value selected again, as on the desktop.
-        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20")),
+        # The caret after what was typed, as before the box.
+        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
         ("F10", w.menu("Action")),
         ("Right", w.item("Read Me!!")),
         ("Return", w.message(CAUTION_TEXT)),
-        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20")),
+        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
         ("F10", w.menu("Action")),
         ("Right", w.item("Read Me!!")),
         ("Right", w.item("Help")),
         ("Return", w.message(PARALLEL_HELP)),
-        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20")),
+        ("Return", w.back_in(PARALLEL, "Line 2 y(2)", "20", selected=False)),
         # A vertical line II: its x(2) made equal to its x(1).
         ("shift+Tab", w.box("Line 2 y(1)", "12", left=False)),
         ("shift+Tab", w.box("Line 2 x(2)", "10")),
         ("type:6", w.typed()),
         ("Return", w.message(DIVISION_TEXT)),
-        ("Return", w.back_in(PARALLEL, "Line 2 x(2)", "6")),
+        ("Return", w.back_in(PARALLEL, "Line 2 x(2)", "6", selected=False)),
         # Clear all and Default values, by menu and by button: each said once.
         ("F10", w.menu("Action")),
         ("Down", ["menu"] + w.item("Calculate")),

@@ -365,15 +365,12 @@ void FormWindow::restoreFocus(const val &element)
 {
     if (m_closed)
         return;
-    // Back by any way but a click on it (a message box or the menu bar left,
-    // the window brought back), a text box has its whole value selected,
-    // as on the desktop: what is typed next replaces it.
     if (ownsControl(element) && element["isConnected"].as<bool>()) {
-        focusControl(element);
+        element.call<void>("focus");
         return;
     }
     if (ownsControl(m_lastFocus)) {
-        focusControl(m_lastFocus);
+        m_lastFocus.call<void>("focus");
         return;
     }
     if (!m_tabOrder.empty())
